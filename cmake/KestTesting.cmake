@@ -1,0 +1,32 @@
+# kest_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [WIDGETS])
+# One GoogleTest executable per call, its cases registered with ctest one by one.
+# WIDGETS gives the executable a QApplication on the offscreen platform.
+function(kest_add_test)
+  cmake_parse_arguments(T "WIDGETS" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  kest_warnings(${T_NAME})
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(T_WIDGETS)
+    target_link_libraries(${T_NAME} PRIVATE kest_test_support_widgets)
+  else()
+    target_link_libraries(${T_NAME} PRIVATE kest_test_support)
+  endif()
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock)
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
+               TIMEOUT 300)
+endfunction()
+
+# kest_add_benchmark(NAME <name> SOURCES <files...> LIBS <targets...>): built, never run by ctest.
+function(kest_add_benchmark)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(NOT KEST_BUILD_BENCHMARKS)
+    return()
+  endif()
+  find_package(benchmark REQUIRED)
+  add_executable(${B_NAME} ${B_SOURCES})
+  kest_warnings(${B_NAME})
+  set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
+  target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark_main)
+endfunction()
