@@ -1,0 +1,109 @@
+#include "story/StoryFileIo.h"
+#include "story/StoryFiles.h"
+
+#include <QList>
+
+namespace kest {
+namespace {
+
+using storyio::Block;
+
+// GAME.DAT holds the same blocks as GAME.DAT2, in this order of its own.
+constexpr storyio::BlockOrder kProtectedOrder{Block::Rules, Block::Branches, Block::Background,
+                                              Block::Characters, Block::Bgm};
+
+constexpr int kTitleLine = 0;
+constexpr int kFirstColumnLine = 1;
+constexpr int kFirstCommentLine = kFirstColumnLine + kColumns * kPages;
+
+constexpr int columnLine(int column, int page) {
+    return kFirstColumnLine + kPages * column + page;
+}
+
+} // namespace
+
+QString protectedTablesPath(const QString& folder) {
+    return folder + QStringLiteral("/date/GAME.DAT");
+}
+QString protectedTextPath(const QString& folder) {
+    return folder + QStringLiteral("/date/SINARIO.DAT");
+}
+
+void PadLines(Story& story) {
+    for (auto& page : story.lines)
+        for (QString& line : page)
+            if (const qsizetype n = storyio::characterCount(line); n < kProtectedWidth)
+                line.append(QString(kProtectedWidth - n, QChar(u' ')));
+}
+
+ColumnTable BuildColumnTable(const Story& story) {
+    ColumnTable columns;
+    for (int p = 0; p < kPages; ++p) {
+        std::array<QList<uint>, kLinesPerPage> chars;
+        for (int l = 0; l < kLinesPerPage; ++l)
+            chars[l] = story.lines[p][l].toUcs4();
+        for (int c = 1; c < kColumns; ++c) {
+            // A line that was not padded lends a blank, so that every column keeps one character
+            // per line and the lines cannot shift into each other.
+            char32_t column[kLinesPerPage];
+            for (int l = 0; l < kLinesPerPage; ++l)
+                column[l] = c - 1 < chars[l].size() ? chars[l][c - 1] : U' ';
+            columns[p][c] = QString::fromUcs4(column, kLinesPerPage);
+        }
+    }
+    return columns;
+}
+
+FileResult WriteProtectedText(const Story& story, const ColumnTable& columns,
+                              const QString& folder) {
+    QStringList lines;
+    lines.reserve(kProtectedTextLines);
+    lines.append(story.title);
+    for (int c = 0; c < kColumns; ++c)
+        for (int p = 0; p < kPages; ++p)
+            lines.append(columns[p][c]);
+    for (const QString& comment : story.comments)
+        lines.append(comment);
+    return storyio::writeTextFile(protectedTextPath(folder), lines);
+}
+
+FileResult WriteProtectedTables(const Story& story, const QString& folder) {
+    return storyio::writeTables(story, protectedTablesPath(folder), kProtectedOrder);
+}
+
+FileResult ReadProtectedText(Story& story, const QString& folder) {
+    QStringList lines;
+    FileResult result =
+        storyio::readTextFile(protectedTextPath(folder), kProtectedTextLines, lines);
+    const auto got = static_cast<int>(lines.size());
+    if (got > kTitleLine)
+        story.title = lines[kTitleLine];
+    for (int p = 0; p < kPages; ++p) {
+        // A page's lines are rebuilt only when the file held all its columns; the last column
+        // comes last in the file.
+        if (columnLine(kColumns - 1, p) >= got)
+            continue;
+        std::array<QList<uint>, kColumns> chars;
+        for (int c = 1; c < kColumns; ++c)
+            chars[c] = lines[columnLine(c, p)].toUcs4();
+        for (int l = 0; l < kLinesPerPage; ++l) {
+            QList<uint> line;
+            line.reserve(kColumns - 1);
+            for (int c = 1; c < kColumns; ++c)
+                if (l < chars[c].size())
+                    line.append(chars[c][l]);
+            story.lines[p][l] =
+                QString::fromUcs4(reinterpret_cast<const char32_t*>(line.constData()), line.size());
+        }
+    }
+    for (int p = 0; p < kPages; ++p)
+        if (const int i = kFirstCommentLine + p; i < got)
+            story.comments[p] = lines[i];
+    return result;
+}
+
+FileResult ReadProtectedTables(Story& story, const QString& folder) {
+    return storyio::readTables(story, protectedTablesPath(folder), kProtectedOrder);
+}
+
+} // namespace kest
