@@ -1,0 +1,19 @@
+// The debug build's live view of flags 1..11.
+#include "player/PlayerWindow.h"
+
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace kest {
+
+void PlayerWindow::ShowFlags() {
+    if (!build_.flagMonitor)
+        return;
+    for (int i = 1; i < static_cast<int>(Text1.size()); ++i) {
+        if (Text1[i])
+            Text1[i]->setText(u" "_s + QString::number(flags[i]));
+    }
+}
+
+} // namespace kest

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "story/Story.h"
+
+#include <array>
+
+namespace kest {
+
+inline constexpr int kHistoryLength = 21;
+inline constexpr PageNo kHistoryEmpty = 301;
+
+// The pages left most recently, entry 0 the newest; 301 marks an empty entry.
+using PageHistory = std::array<PageNo, kHistoryLength>;
+
+PageHistory emptyHistory();
+// Entries 19..0 move to 20..1, highest first; entry 0 keeps its value.
+void shiftHistory(PageHistory& history);
+// shiftHistory, then entry 0 := the page left.
+void pushHistory(PageHistory& history, PageNo left);
+// An entry the backlog may step onto: any value up to 300 (301 is the empty mark).
+bool holdsPage(PageNo entry);
+
+} // namespace kest
