@@ -214,7 +214,9 @@ FileResult writeTextFile(const QString& path, const QStringList& lines) {
 
 FileResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a buffered QSaveFile can commit a file cut short by a partial write (a full
+    // disk, a size limit) as if it were whole; written directly, the short count shows here.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return FileResult::failure(
             QStringLiteral("%1: cannot open for writing: %2").arg(shown(path), file.errorString()));
     if (file.write(bytes) != bytes.size()) {
