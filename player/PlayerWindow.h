@@ -70,6 +70,7 @@ public:
     std::int16_t f = 0;                         // backlog position
     std::int16_t insu = 0;                      // page shown by the backlog
     std::array<std::uint8_t, 2> current{};      // background on screen, music last started
+    bool musicStopped = false;                  // a music-0 page stopped current[1]'s piece
 
     // Loaded pictures.
     std::array<QImage, 3> chrImg;
@@ -148,6 +149,8 @@ public:
 
     // The program's folder followed by a relative path such as "gra/bg7.bmp".
     QString programPath(const QString& relative) const;
+    // A picture the player cannot do without (title, ending): black 640 x 480 when unreadable.
+    QImage loadRequiredPicture(const QString& relative) const;
     const PlayerBuild& build() const { return build_; }
 
 protected:
@@ -162,6 +165,8 @@ private:
 
     PlayerBuild build_;
     PlayerEnvironment env_;
+    bool centred_ = false;   // placed at the screen's centre on the first show
+    bool activated_ = false; // PlaceWindow has run for the first activation
 };
 
 } // namespace kest

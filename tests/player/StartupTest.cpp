@@ -1,0 +1,269 @@
+#include "player/PressLabel.h"
+#include "player/SurfaceBox.h"
+#include "tests/player/PresentationFixture.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace kest::test {
+namespace {
+
+class StartupTest : public PresentationTest {};
+
+// Which story files start-up reads: each kind prefers its protected file on its own.
+struct FileChoice {
+    const char* name;
+    bool plainTables, plainText, protectedTables, protectedText;
+    const char* title; // expected caption
+    int bgm1;          // expected bgm[1]: 11 from the plain tables, 22 from the protected ones
+};
+
+TEST_F(StartupTest, ChoosesEachKindOfStoryFileOnItsOwn) {
+    const FileChoice cases[] = {
+        {"plain pair only", true, true, false, false, "平文の題", 11},
+        {"both pairs", true, true, true, true, "保護の題", 22},
+        {"protected tables, plain text", false, true, true, false, "平文の題", 22},
+        {"protected text only", false, false, false, true, "保護の題", 0},
+        {"protected text beside plain text", false, true, false, true, "保護の題", 0},
+        {"no story files", false, false, false, false, "", 0},
+    };
+    for (const FileChoice& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        folder.mkdir(QStringLiteral("date"));
+        Story plain = Story::empty();
+        plain.title = QStringLiteral("平文の題");
+        plain.lines[0][0] = QStringLiteral("平文の一行目");
+        plain.bgm[1] = 11;
+        Story hidden = Story::empty();
+        hidden.title = QStringLiteral("保護の題");
+        hidden.lines[0][0] = QStringLiteral("保護の一行目");
+        hidden.bgm[1] = 22;
+        if (c.plainTables) {
+            ASSERT_TRUE(WritePlainTables(plain, folder.path()));
+        }
+        if (c.plainText) {
+            ASSERT_TRUE(WritePlainText(plain, folder.path()));
+        }
+        if (c.protectedTables) {
+            ASSERT_TRUE(WriteProtectedTables(hidden, folder.path()));
+        }
+        if (c.protectedText) {
+            Story padded = hidden;
+            PadLines(padded);
+            ASSERT_TRUE(WriteProtectedText(padded, BuildColumnTable(padded), folder.path()));
+        }
+
+        PlayerEnvironment env;
+        env.folder = folder.path();
+        env.clock = &clock;
+        env.mci = &mci;
+        PlayerWindow player(PlayerBuild::release(), env);
+        EXPECT_EQ(player.windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(player.story.title, QString::fromUtf8(c.title));
+        EXPECT_EQ(player.story.bgm[1], c.bgm1);
+        // The text comes from the same file as the title.
+        const QString firstLine = player.story.lines[0][0];
+        if (*c.title)
+            EXPECT_TRUE(firstLine.startsWith(QString::fromUtf8(c.title).left(2) +
+                                             QStringLiteral("の一行目")))
+                << firstLine.toStdString();
+        else
+            EXPECT_TRUE(firstLine.isEmpty());
+        // Start-up is silent: no music command, no pause.
+        EXPECT_TRUE(mci.commands.isEmpty());
+        EXPECT_TRUE(clock.pauses.empty());
+    }
+}
+
+TEST_F(StartupTest, ClearedGameFileGivesFlagEleven) {
+    struct Case {
+        const char* name;
+        bool present;
+        QByteArray bytes;
+        int expected;
+    };
+    const Case cases[] = {
+        {"missing", false, {}, 0},
+        {"empty", true, {}, 0},
+        {"byte 0", true, QByteArray(1, 0), 0},
+        {"byte 1", true, QByteArray(1, 1), 1},
+        {"byte 7 and more", true, QByteArray("\x07\x01", 2), 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        if (c.present)
+            folder.write(QStringLiteral("save/flag0.DAT"), c.bytes);
+        PlayerEnvironment env;
+        env.folder = folder.path();
+        PlayerWindow player(PlayerBuild::release(), env);
+        EXPECT_EQ(player.cleared, c.expected);
+        for (int i = 0; i < 11; ++i)
+            EXPECT_EQ(player.flags[i], 0) << "flag " << i;
+        EXPECT_EQ(player.flags[11], c.expected);
+    }
+}
+
+TEST_F(StartupTest, LeavesTheTitleScreenUpWithFreshState) {
+    writePicture(QStringLiteral("gra/title.bmp"), solidPicture({640, 480}, 0xFF336699));
+    PlayerWindow& player = open();
+    for (PageNo entry : player.history)
+        EXPECT_EQ(entry, 301);
+    EXPECT_EQ(player.bgmStatus, QByteArray(16, ' '));
+    EXPECT_EQ(player.currentPage, 0);
+    EXPECT_EQ(player.m, 0);
+    EXPECT_EQ(player.current[0], 0);
+    EXPECT_EQ(player.current[1], 0);
+    EXPECT_FALSE(player.bgmTimer.isActive());
+    EXPECT_EQ(player.bgmTimer.interval(), 50);
+    EXPECT_FALSE(player.Timer1.isActive());
+    EXPECT_EQ(player.size(), QSize(640, 456));
+
+    EXPECT_EQ(player.titlepic->geometry(), QRect(0, 0, 640, 480));
+    EXPECT_EQ(player.titlepic->surface().image().pixel(10, 10), 0xFF336699u);
+    EXPECT_FALSE(player.titlepic->isHidden());
+    EXPECT_FALSE(player.startlabel->isHidden());
+    EXPECT_FALSE(player.rl->isHidden());
+    EXPECT_TRUE(player.Lll->isHidden());
+    for (PressLabel* label : player.ls)
+        EXPECT_TRUE(label->isHidden());
+    EXPECT_TRUE(player.yazitusi2->isHidden());
+    for (QLineEdit* box : player.Text1)
+        EXPECT_EQ(box, nullptr);
+}
+
+TEST_F(StartupTest, ControlsStandWhereTheLayoutSays) {
+    PlayerWindow& player = open();
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        PressLabel* line = player.mes[i];
+        EXPECT_EQ(line->geometry(), QRect(8, 16 + 48 * i, 617, 25));
+        EXPECT_EQ(line->font().family(), QStringLiteral("ＭＳ Ｐ明朝"));
+        EXPECT_TRUE(line->font().bold());
+        EXPECT_FALSE(line->wordWrap());
+        EXPECT_TRUE(line->alignment() & Qt::AlignLeft);
+        EXPECT_EQ(line->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_FALSE(line->autoFillBackground());
+        EXPECT_EQ(line->frameShape(), QFrame::NoFrame);
+    }
+    EXPECT_EQ(player.yazitusi1->pos(), QPoint(568, 424));
+    EXPECT_EQ(player.yazitusi2->pos(), QPoint(8, 424));
+
+    EXPECT_EQ(player.startlabel->text(), QStringLiteral("始める"));
+    EXPECT_EQ(player.startlabel->geometry(), QRect(248, 312, 105, 33));
+    EXPECT_EQ(player.rl->text(), QStringLiteral("続きから"));
+    EXPECT_EQ(player.rl->geometry(), QRect(248, 360, 129, 33));
+    EXPECT_EQ(player.rl->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(player.rl->parentWidget(), player.titlepic);
+    EXPECT_EQ(player.Lll->text(), QStringLiteral("読み込むセーブファイルの選択"));
+    EXPECT_EQ(player.Lll->geometry(), QRect(56, 32, 441, 33));
+    const char16_t* captions[] = {u"ファイル１", u"ファイル２", u"ファイル３", u"ファイル４",
+                                  u"ファイル５", u"ファイル６", u"ファイル７", u"ファイル８"};
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(player.ls[i]->text(), QString::fromUtf16(captions[i]));
+        EXPECT_EQ(player.ls[i]->geometry(),
+                  QRect(i % 2 == 0 ? 56 : 320, 96 + 72 * (i / 2), 225, 33));
+        EXPECT_EQ(player.ls[i]->palette().color(QPalette::WindowText), QColor(Qt::white));
+    }
+
+    // The title picture stands in front of the page, its forward arrow included.
+    const QObjectList& stack = player.children();
+    EXPECT_GT(stack.indexOf(player.titlepic), stack.indexOf(player.yazitusi1));
+    EXPECT_GT(stack.indexOf(player.titlepic), stack.indexOf(player.mes[8]));
+}
+
+TEST_F(StartupTest, DebugBuildShowsFlagBoxesInFrontOfTheTitle) {
+    PlayerWindow& player = open(PlayerBuild::debug());
+    EXPECT_EQ(player.Lll->geometry(), QRect(120, 64, 441, 33));
+    EXPECT_TRUE(player.Timer1.isActive());
+    EXPECT_EQ(player.Timer1.interval(), 100);
+    EXPECT_EQ(player.Text1[0], nullptr);
+    const QObjectList& stack = player.children();
+    for (int i = 1; i <= 11; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(player.Text1[i], nullptr);
+        EXPECT_EQ(player.Text1[i]->geometry(), QRect(584, 16 + 24 * (i - 1), 49, 18));
+        EXPECT_EQ(player.Text1[i]->text(), QStringLiteral("Text1"));
+        EXPECT_GT(stack.indexOf(player.Text1[i]), stack.indexOf(player.titlepic));
+    }
+}
+
+TEST_F(StartupTest, WindowIsFixedTopmostAndWithoutMinimiseOrMaximise) {
+    story.title = QStringLiteral("題名");
+    writeStory();
+    PlayerWindow& player = open();
+    player.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
+    EXPECT_EQ(player.windowTitle(), QStringLiteral("題名"));
+    EXPECT_EQ(player.minimumSize(), QSize(640, 456));
+    EXPECT_EQ(player.maximumSize(), QSize(640, 456));
+    const Qt::WindowFlags flags = player.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    // Centred on the screen when first shown.
+    const QRect screen = player.QWidget::screen()->availableGeometry();
+    EXPECT_NEAR(player.frameGeometry().center().x(), screen.center().x(), 1);
+    EXPECT_NEAR(player.frameGeometry().center().y(), screen.center().y(), 1);
+
+    // Only a 640 x 480 screen moves the window; the test screen is larger.
+    const QPoint before = player.pos();
+    player.PlaceWindow();
+    EXPECT_EQ(player.pos(), before);
+    EXPECT_TRUE(player.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// Presses reach the handlers they belong to: a line, the window, the title labels.
+TEST_F(StartupTest, PressesReachTheirHandlers) {
+    story.lines[0][0] = QStringLiteral("一行目");
+    story.comments[0] = QStringLiteral("メニュー");
+    writeStory();
+    PlayerWindow& player = open();
+    player.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
+
+    QTest::mouseClick(player.startlabel, Qt::LeftButton);
+    EXPECT_TRUE(player.titlepic->isHidden());
+    EXPECT_EQ(player.mes[0]->text(), QStringLiteral("一行目"));
+    EXPECT_TRUE(player.bgmTimer.isActive());
+
+    // A right press on a line opens the menu once; it does not reach the window as well.
+    QTest::mousePress(player.mes[0], Qt::RightButton);
+    EXPECT_EQ(player.m, 1);
+    EXPECT_EQ(player.mes[0]->text(), QStringLiteral("メニュー"));
+    // A right press on the window outside the controls closes it again.
+    QTest::mousePress(&player, Qt::RightButton, {}, QPoint(300, 445));
+    EXPECT_EQ(player.m, 0);
+    EXPECT_EQ(player.mes[0]->text(), QStringLiteral("一行目"));
+}
+
+TEST_F(StartupTest, ContinueLabelDarkensTheTitleAndShowsTheSlotList) {
+    writePicture(QStringLiteral("gra/title.bmp"), solidPicture({640, 480}, 0xFF80C0F0));
+    QImage mask = solidPicture({640, 480}, 0xFFFFFFFF);
+    for (int y = 240; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            mask.setPixel(x, y, 0xFF000000);
+    writePicture(QStringLiteral("gra/amikake.bmp"), mask);
+    PlayerWindow& player = open();
+    player.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
+
+    QTest::mouseClick(player.rl, Qt::LeftButton);
+    EXPECT_TRUE(player.rl->isHidden());
+    EXPECT_TRUE(player.startlabel->isHidden());
+    EXPECT_FALSE(player.Lll->isHidden());
+    for (PressLabel* label : player.ls)
+        EXPECT_FALSE(label->isHidden());
+    const QImage& title = player.titlepic->surface().image();
+    EXPECT_EQ(title.pixel(5, 5), 0xFF80C0F0u);
+    EXPECT_EQ(title.pixel(5, 300), 0xFF000000u);
+    // What the title picture paints is the darkened image.
+    const QImage shown = player.titlepic->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.pixel(5, 5), 0xFF80C0F0u);
+    EXPECT_EQ(shown.pixel(5, 300), 0xFF000000u);
+}
+
+} // namespace
+} // namespace kest::test
