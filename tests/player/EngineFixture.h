@@ -1,0 +1,210 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Mci.h"
+#include "player/PlayerWindow.h"
+#include "player/PressLabel.h"
+#include "player/SurfaceBox.h"
+#include "player/rules/SaveFiles.h"
+#include "story/StoryFiles.h"
+#include "tests/support/TempDir.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QList>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+namespace kest::test {
+
+// The sequencer as the engine tests need it: it takes every command and answers nothing.
+class SilentMci final : public Mci {
+public:
+    int mciSend(const QByteArray& command, char*, int) override {
+        commands.append(command);
+        return 0;
+    }
+    QList<QByteArray> commands;
+};
+
+// How the reader sees the nine lines and the two arrows.
+struct LineLook {
+    QString text;
+    int frame = 0;
+    Qt::Alignment horizontal;
+    friend bool operator==(const LineLook&, const LineLook&) = default;
+};
+
+struct PageLook {
+    std::array<LineLook, kLinesPerPage> lines;
+    bool forwardShown = false;
+    bool backShown = false;
+    friend bool operator==(const PageLook&, const PageLook&) = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const PageLook& look) {
+    for (const LineLook& line : look.lines)
+        out << "\n  [" << line.text.toStdString() << "] frame " << line.frame << " align "
+            << int(line.horizontal);
+    return out << "\n  forward " << look.forwardShown << " back " << look.backShown;
+}
+
+inline QImage solid(QSize size, QRgb colour) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+// Pictures of the arrows, told apart by colour.
+inline constexpr QRgb kArrowColours[4] = {0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0};
+inline constexpr QRgb kTitleColour = 0xFFC08040;
+inline constexpr QRgb kOverlayMask = 0xFF808080;
+
+// A small story that exercises the choice rules:
+//   page 0: text, forward arrow.
+//   page 1: line 6 -> page 2, raises flag 3 by 2 and sets flag 8 to 250 directly;
+//           line 7 -> page 0 (301), offered once flag 3 >= 2;
+//           line 8 -> ending, offered while flag 3 <= 1.
+//   page 2: line 6 -> page 1, flag 8 + 10 (clamped at 255), flag 7 - 10 (clamped at 0);
+//           line 7 -> ending; line 8 is text.
+//   pages 3..300: text, forward arrow.
+inline Story engineStory() {
+    Story story = Story::editorDefaults();
+    story.title = QStringLiteral("試しの物語");
+    for (int p = 0; p < kPages; ++p) {
+        for (int i = 0; i < kLinesPerPage; ++i)
+            story.lines[p][i] = QStringLiteral("%1頁%2行").arg(p).arg(i);
+        story.comments[p] = QStringLiteral("注釈%1").arg(p);
+    }
+    auto choice = [&](int page, int k, PageNo target, ChoiceRule rule) {
+        story.branches[page][k] = target;
+        story.setRule(page, k, rule);
+    };
+    ChoiceRule r{};
+    r.addDelta1 = r.addDelta2 = kDeltaZero;
+
+    ChoiceRule raise = r;
+    raise.addFlag1 = 3;
+    raise.addDelta1 = 130;
+    raise.minValue = 8;
+    raise.maxValue = 250;
+    choice(1, 0, 2, raise);
+    ChoiceRule atLeast = r;
+    atLeast.minFlag = 3;
+    atLeast.minValue = 2;
+    choice(1, 1, kBranchPageZero, atLeast);
+    ChoiceRule atMost = r;
+    atMost.maxFlag = 3;
+    atMost.maxValue = 1;
+    choice(1, 2, kBranchEnding, atMost);
+
+    ChoiceRule clamp = r;
+    clamp.addFlag1 = 8;
+    clamp.addDelta1 = 138;
+    clamp.addFlag2 = 7;
+    clamp.addDelta2 = 118;
+    choice(2, 0, 1, clamp);
+    choice(2, 1, kBranchEnding, r);
+    return story;
+}
+
+// A story folder in a temporary directory, with the pictures the player needs, and a player
+// window on it driven by real mouse events.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.mkdir(QStringLiteral("gra"));
+        for (int i = 0; i < 4; ++i)
+            writePicture(QStringLiteral("gra/yazirus%1.bmp").arg(i + 1),
+                         solid(QSize(24, 24), kArrowColours[i]));
+        writePicture(QStringLiteral("gra/title.bmp"), solid(QSize(640, 480), kTitleColour));
+        writePicture(QStringLiteral("gra/amikake.bmp"), solid(QSize(640, 480), kOverlayMask));
+    }
+
+    void writePicture(const QString& relative, const QImage& picture) {
+        ASSERT_TRUE(picture.save(dir.file(relative), "BMP"));
+    }
+
+    PlayerWindow& open(const PlayerBuild& build = PlayerBuild::release()) {
+        dir.mkdir(QStringLiteral("date"));
+        EXPECT_TRUE(WritePlainTables(story, dir.path()));
+        EXPECT_TRUE(WritePlainText(story, dir.path()));
+        PlayerEnvironment env;
+        env.folder = dir.path();
+        env.clock = &clock;
+        env.mci = &mci;
+        env.endProgram = [this] { ++ended; };
+        window = std::make_unique<PlayerWindow>(build, std::move(env));
+        window->show();
+        return *window;
+    }
+
+    PlayerWindow& w() { return *window; }
+
+    // Real presses and releases, as the reader makes them.
+    static void press(QWidget* widget, Qt::MouseButton button) {
+        QTest::mousePress(widget, button, {}, QPoint(4, 4));
+        QTest::mouseRelease(widget, button, {}, QPoint(4, 4));
+    }
+    void pressLine(int i, Qt::MouseButton button = Qt::LeftButton) { press(w().mes[i], button); }
+    void rightPressWindow() { press(window.get(), Qt::RightButton); }
+    void forward(Qt::MouseButton button = Qt::LeftButton) {
+        ASSERT_FALSE(w().yazitusi1->isHidden());
+        press(w().yazitusi1, button);
+    }
+    void back() {
+        ASSERT_FALSE(w().yazitusi2->isHidden());
+        press(w().yazitusi2, Qt::LeftButton);
+    }
+    void menuItem(int line) {
+        rightPressWindow();
+        pressLine(line);
+    }
+    void start() { QTest::mouseClick(w().startlabel, Qt::LeftButton); }
+
+    // Start and read on to page 0, 1 or 2 of the engine story.
+    void reach(int page) {
+        start();
+        if (page >= 1)
+            forward();
+        if (page >= 2)
+            pressLine(6);
+        ASSERT_EQ(w().currentPage, page);
+    }
+
+    QStringList texts() const {
+        QStringList all;
+        for (const PressLabel* line : window->mes)
+            all.append(line->text());
+        return all;
+    }
+    QStringList pageText(int page) const {
+        QStringList all;
+        for (const QString& line : story.lines[page])
+            all.append(line);
+        return all;
+    }
+
+    PageLook look() const {
+        PageLook look;
+        for (int i = 0; i < kLinesPerPage; ++i) {
+            const PressLabel* line = window->mes[i];
+            look.lines[i] = {line->text(), line->frameStyle(),
+                             line->alignment() & Qt::AlignHorizontal_Mask};
+        }
+        look.forwardShown = !window->yazitusi1->isHidden();
+        look.backShown = !window->yazitusi2->isHidden();
+        return look;
+    }
+
+    TempDir dir;
+    RecordingClock clock;
+    SilentMci mci;
+    Story story = engineStory();
+    std::unique_ptr<PlayerWindow> window;
+    int ended = 0;
+};
+
+} // namespace kest::test
