@@ -21,6 +21,7 @@ class RecordingMci final : public Mci {
 public:
     int mciSend(const QByteArray& command, char* reply, int replyLength) override {
         commands.append(command);
+        replyLengths.append(replyLength);
         if (command.startsWith("status") && reply && replyLength > 0) {
             const int n = std::min<int>(int(statusReply.size()), replyLength - 1);
             std::memcpy(reply, statusReply.constData(), size_t(n));
@@ -31,9 +32,11 @@ public:
     QList<QByteArray> take() {
         QList<QByteArray> sent = commands;
         commands.clear();
+        replyLengths.clear();
         return sent;
     }
     QList<QByteArray> commands;
+    QList<int> replyLengths;
     QByteArray statusReply;
 };
 
