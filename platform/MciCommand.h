@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kest {
+
+// Error codes of the sequencer's command interface; 0 is success.
+enum MciError : int {
+    kMciOk = 0,
+    kMciUnknownCommand = 1, // a verb or form the sequencer does not know
+    kMciUnknownAlias = 2,   // no device is open under the name
+    kMciAliasInUse = 3,     // open under a name that is already taken
+    kMciCannotOpen = 4,     // the file is missing or is no standard MIDI file
+    kMciNoDevice = 5,       // the synthesiser could not be set up
+};
+
+// One command string, taken apart. Keywords and aliases are matched without regard to case.
+struct MciCommand {
+    enum class Verb { Invalid, Open, Play, Stop, Close, Status };
+    Verb verb = Verb::Invalid;
+    QString alias;
+    QString path; // open only
+};
+
+// Understands "open PATH type sequencer alias NAME" (PATH may hold blanks and runs to the last
+// " type sequencer alias "), "play NAME from 0", "stop NAME", "close NAME" and
+// "status NAME mode", with any amount of blank space between words and around the command.
+MciCommand parseMciCommand(const QString& command);
+
+// Writes text into a reply buffer as the command interface promises: at most replyLength - 1
+// characters and a NUL, nothing at all when there is no buffer.
+void writeMciReply(char* reply, int replyLength, const QByteArray& text);
+
+} // namespace kest

@@ -1,0 +1,88 @@
+#include "platform/Sequencer.h"
+
+#include "platform/Cp932.h"
+#include "platform/MciCommand.h"
+#include "platform/MidiEngine.h"
+#include "platform/MidiPiece.h"
+
+#include <QFile>
+#include <map>
+
+namespace kest {
+
+namespace {
+
+// Standard MIDI files of background music are small; anything far larger is not one.
+constexpr qint64 kLargestMidiFile = 16 * 1024 * 1024;
+
+class SequencerMci final : public Mci {
+public:
+    explicit SequencerMci(const SequencerOptions& options) : options_(options) {}
+
+    ~SequencerMci() override {
+        pieces_.clear(); // before the engine they play on
+    }
+
+    int mciSend(const QByteArray& command, char* reply, int replyLength) override {
+        const MciCommand c = parseMciCommand(cp932::decode(command));
+        if (c.verb == MciCommand::Verb::Invalid)
+            return kMciUnknownCommand;
+        const QString key = c.alias.toCaseFolded();
+        if (c.verb == MciCommand::Verb::Open)
+            return open(key, c.path);
+
+        const auto found = pieces_.find(key);
+        if (found == pieces_.end())
+            return kMciUnknownAlias;
+        MidiPiece& piece = *found->second;
+        switch (c.verb) {
+        case MciCommand::Verb::Play:
+            return piece.playFromStart() ? kMciOk : kMciNoDevice;
+        case MciCommand::Verb::Stop:
+            piece.stop();
+            return kMciOk;
+        case MciCommand::Verb::Close:
+            pieces_.erase(found);
+            return kMciOk;
+        case MciCommand::Verb::Status:
+            writeMciReply(reply, replyLength,
+                          piece.playing() ? QByteArrayLiteral("playing")
+                                          : QByteArrayLiteral("stopped"));
+            return kMciOk;
+        default:
+            return kMciUnknownCommand;
+        }
+    }
+
+private:
+    int open(const QString& key, const QString& path) {
+        if (pieces_.count(key) != 0)
+            return kMciAliasInUse;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestMidiFile)
+            return kMciCannotOpen;
+        QByteArray smf = file.readAll();
+        if (!isStandardMidiFile(smf))
+            return kMciCannotOpen;
+        // The synthesiser and its output are set up on the first open, not before: a player
+        // that never plays music never touches the audio device.
+        if (!engine_)
+            engine_ = std::make_unique<MidiEngine>(options_.soundfont, options_.audio);
+        if (!engine_->valid())
+            return kMciNoDevice;
+        pieces_.emplace(key, std::make_unique<MidiPiece>(*engine_, std::move(smf)));
+        return kMciOk;
+    }
+
+    SequencerOptions options_;
+    std::unique_ptr<MidiEngine> engine_;
+    std::map<QString, std::unique_ptr<MidiPiece>> pieces_;
+};
+
+} // namespace
+
+std::unique_ptr<Mci> createSequencer(const SequencerOptions& options) {
+    return std::make_unique<SequencerMci>(options);
+}
+
+} // namespace kest

@@ -1,0 +1,267 @@
+#include "platform/Sequencer.h"
+
+#include "platform/Cp932.h"
+#include "platform/MciCommand.h"
+#include "platform/MidiRender.h"
+#include "tests/support/TempDir.h"
+#include "tools/assets/DemoMusic.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+using kest::MciCommand;
+using kest::parseMciCommand;
+using kest::test::TempDir;
+using Verb = MciCommand::Verb;
+
+const QString kSoundfont = QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2");
+
+TEST(MciCommandParser, TakesApartTheCommandsThePlayerSends) {
+    struct Case {
+        const char* command;
+        Verb verb;
+        const char* alias;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"open C:\\GAMES\\MY STORY\\bgm\\bgm3.mid type sequencer alias midifile", Verb::Open,
+         "midifile", "C:\\GAMES\\MY STORY\\bgm\\bgm3.mid"},
+        // The path runs to the last " type sequencer alias ".
+        {"open /s/a type sequencer alias b/bgm1.mid type sequencer alias midifile", Verb::Open,
+         "midifile", "/s/a type sequencer alias b/bgm1.mid"},
+        {"  OPEN   /x.mid  TYPE Sequencer ALIAS MidiFile  ", Verb::Open, "MidiFile", "/x.mid"},
+        {"open \"/a b.mid\" type sequencer alias m", Verb::Open, "m", "/a b.mid"},
+        {"play midifile from 0", Verb::Play, "midifile", ""},
+        {"stop midifile ", Verb::Stop, "midifile", ""},
+        {"stop\tmidifile", Verb::Stop, "midifile", ""},
+        {"close midifile", Verb::Close, "midifile", ""},
+        {"status midifile mode", Verb::Status, "midifile", ""},
+        {"Status MIDIFILE Mode", Verb::Status, "MIDIFILE", ""},
+        {"", Verb::Invalid, "", ""},
+        {"open", Verb::Invalid, "", ""},
+        {"open type sequencer alias x", Verb::Invalid, "", ""},
+        {"open /x.mid type sequencer", Verb::Invalid, "", ""},
+        {"open /x.mid type sequencer alias two names", Verb::Invalid, "", ""},
+        {"open /x.mid type waveaudio alias x", Verb::Invalid, "", ""},
+        {"play midifile", Verb::Invalid, "", ""},
+        {"play midifile from 500", Verb::Invalid, "", ""},
+        {"stop", Verb::Invalid, "", ""},
+        {"close midifile now", Verb::Invalid, "", ""},
+        {"status midifile position", Verb::Invalid, "", ""},
+        {"pause midifile", Verb::Invalid, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const MciCommand parsed = parseMciCommand(QString::fromUtf8(c.command));
+        EXPECT_EQ(parsed.verb, c.verb);
+        if (c.verb == Verb::Invalid)
+            continue;
+        EXPECT_EQ(parsed.alias, QString::fromUtf8(c.alias));
+        EXPECT_EQ(parsed.path, QString::fromUtf8(c.path));
+    }
+}
+
+TEST(MciCommandParser, WritesRepliesWithinTheBufferAndLeavesTheRest) {
+    struct Case {
+        int length;
+        const char* expected; // 16 bytes
+    };
+    const Case cases[] = {
+        {15, "stopped\0XXXXXXXX"}, {8, "stopped\0XXXXXXXX"}, {4, "sto\0XXXXXXXXXXXX"},
+        {1, "\0XXXXXXXXXXXXXXX"},  {0, "XXXXXXXXXXXXXXXX"},
+    };
+    for (const Case& c : cases) {
+        char buffer[16];
+        std::memset(buffer, 'X', sizeof buffer);
+        kest::writeMciReply(buffer, c.length, QByteArrayLiteral("stopped"));
+        EXPECT_EQ(QByteArray(buffer, 16), QByteArray(c.expected, 16)) << c.length;
+    }
+    kest::writeMciReply(nullptr, 15, QByteArrayLiteral("stopped")); // no buffer: nothing happens
+}
+
+// A sequencer without the audio device, and the mode query as the player sends it.
+class SequencerTest : public ::testing::Test {
+protected:
+    void makeSequencer(const QString& soundfont = kSoundfont) {
+        kest::SequencerOptions options;
+        options.audio = false;
+        options.soundfont = soundfont;
+        mci = kest::createSequencer(options);
+    }
+
+    int send(const QString& command) {
+        return mci->mciSend(kest::cp932::encode(command), nullptr, 0);
+    }
+
+    // The reply to "status midifile mode", or "error" when the query fails.
+    QByteArray mode(const char* alias = "midifile") {
+        char buffer[16];
+        std::memset(buffer, ' ', sizeof buffer);
+        const QByteArray command = QByteArray("status ") + alias + " mode";
+        if (mci->mciSend(command, buffer, 15) != 0)
+            return "error";
+        return QByteArray(buffer);
+    }
+
+    // Polls the mode query, as the player's music timer does, until it says stopped.
+    bool waitUntilStopped(std::chrono::seconds limit = std::chrono::seconds(20)) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            if (mode() == "stopped")
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    QString openCommand(const QString& path) {
+        return QStringLiteral("open ") + path + QStringLiteral(" type sequencer alias midifile");
+    }
+
+    TempDir dir;
+    std::unique_ptr<kest::Mci> mci;
+};
+
+TEST_F(SequencerTest, FailsWithoutEffectWhenNothingIsOpen) {
+    makeSequencer();
+    for (const char* command : {"play midifile from 0", "stop midifile ", "close midifile",
+                                "status midifile mode", "pause midifile", "nonsense"}) {
+        char buffer[16];
+        std::memset(buffer, 'X', sizeof buffer);
+        EXPECT_NE(mci->mciSend(command, buffer, 15), 0) << command;
+        EXPECT_EQ(QByteArray(buffer, 16), QByteArray(16, 'X')) << command;
+    }
+}
+
+TEST_F(SequencerTest, RefusesFilesThatAreNoMusic) {
+    makeSequencer();
+    dir.write(QStringLiteral("text.mid"), QByteArrayLiteral("MThd, or so it says\r\n"));
+    dir.write(QStringLiteral("empty.mid"), {});
+    QByteArray cut = kest::assets::shortTestMusic();
+    cut.chop(3);
+    dir.write(QStringLiteral("cut.mid"), cut);
+    for (const char* name : {"absent.mid", "text.mid", "empty.mid", "cut.mid"}) {
+        EXPECT_NE(send(openCommand(dir.file(QString::fromLatin1(name)))), 0) << name;
+        EXPECT_EQ(mode(), "error") << name;
+    }
+}
+
+TEST_F(SequencerTest, PlaysAPieceToItsEndAndFromTheStartAgain) {
+    makeSequencer();
+    // A folder name with blanks and Japanese: the command carries it in code page 932.
+    const QString path = dir.file(QStringLiteral("ことり の 森/bgm1.mid"));
+    dir.write(QStringLiteral("ことり の 森/bgm1.mid"), kest::assets::shortTestMusic());
+
+    ASSERT_EQ(send(openCommand(path)), 0);
+    EXPECT_EQ(mode(), "stopped"); // open, not yet played
+    EXPECT_NE(send(openCommand(path)), 0) << "the alias is taken";
+
+    ASSERT_EQ(send(QStringLiteral("play midifile from 0")), 0);
+    EXPECT_EQ(mode(), "playing");
+    EXPECT_EQ(mode("MidiFile"), "playing"); // aliases ignore case
+    EXPECT_TRUE(waitUntilStopped());
+
+    // The music timer's restart.
+    ASSERT_EQ(send(QStringLiteral("play midifile from 0")), 0);
+    EXPECT_EQ(mode(), "playing");
+    EXPECT_TRUE(waitUntilStopped());
+
+    ASSERT_EQ(send(QStringLiteral("play midifile from 0")), 0);
+    EXPECT_EQ(send(QStringLiteral("stop midifile ")), 0);
+    EXPECT_EQ(mode(), "stopped");
+    EXPECT_EQ(send(QStringLiteral("close midifile")), 0);
+    EXPECT_EQ(mode(), "error");
+    EXPECT_NE(send(QStringLiteral("play midifile from 0")), 0);
+
+    // The alias is free again.
+    EXPECT_EQ(send(openCommand(path)), 0);
+}
+
+TEST_F(SequencerTest, KeepsTimeWithoutASoundfont) {
+    makeSequencer(dir.file(QStringLiteral("absent.sf2")));
+    dir.write(QStringLiteral("bgm1.mid"), kest::assets::shortTestMusic());
+    ASSERT_EQ(send(openCommand(dir.file(QStringLiteral("bgm1.mid")))), 0);
+    ASSERT_EQ(send(QStringLiteral("play midifile from 0")), 0);
+    EXPECT_EQ(mode(), "playing");
+    EXPECT_TRUE(waitUntilStopped());
+}
+
+TEST_F(SequencerTest, DamagedMusicEndsAsStoppedWithoutCrashing) {
+    makeSequencer();
+    // Right chunk structure, nonsense events; and one without any events at all.
+    QByteArray garbage = QByteArray::fromHex("4d546864000000060001000101e0") +
+                         QByteArray::fromHex("4d54726b00000010") +
+                         QByteArray::fromHex("ff7f93ff00c0ffffff0f91f0f7ff51ff");
+    QByteArray silent = QByteArray::fromHex("4d546864000000060000000101e0"
+                                            "4d54726b0000000400ff2f00");
+    dir.write(QStringLiteral("garbage.mid"), garbage);
+    dir.write(QStringLiteral("silent.mid"), silent);
+    for (const char* name : {"garbage.mid", "silent.mid"}) {
+        SCOPED_TRACE(name);
+        if (send(openCommand(dir.file(QString::fromLatin1(name)))) == 0) {
+            send(QStringLiteral("play midifile from 0"));
+            EXPECT_TRUE(waitUntilStopped());
+            EXPECT_EQ(send(QStringLiteral("close midifile")), 0);
+        }
+    }
+}
+
+TEST_F(SequencerTest, ClosesCleanlyWhilePlaying) {
+    dir.write(QStringLiteral("bgm2.mid"), kest::assets::demoMusic(2));
+    for (int round = 0; round < 3; ++round) {
+        makeSequencer();
+        ASSERT_EQ(send(openCommand(dir.file(QStringLiteral("bgm2.mid")))), 0);
+        ASSERT_EQ(send(QStringLiteral("play midifile from 0")), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (round == 1) {
+            EXPECT_EQ(send(QStringLiteral("close midifile")), 0);
+        }
+        mci.reset(); // the clock thread is joined here
+    }
+}
+
+TEST(MidiRender, RendersAShortPieceToItsLastTick) {
+    TempDir dir;
+    dir.write(QStringLiteral("short.mid"), kest::assets::shortTestMusic());
+    const std::vector<float> sound =
+        kest::renderMidiOffline(dir.file(QStringLiteral("short.mid")), kSoundfont, 22050);
+    // 0.4 seconds of stereo, to the block.
+    EXPECT_NEAR(double(sound.size()) / 2 / 22050, 0.4, 0.05);
+    double energy = 0;
+    for (float s : sound)
+        energy += double(s) * s;
+    EXPECT_GT(energy / double(sound.size()), 1e-6);
+
+    const std::vector<float> quiet = kest::renderMidiOffline(
+        dir.file(QStringLiteral("short.mid")), dir.file(QStringLiteral("absent.sf2")), 22050);
+    EXPECT_EQ(quiet.size(), sound.size());
+    EXPECT_TRUE(
+        std::all_of(quiet.begin(), quiet.end(), [](float s) { return std::fabs(s) < 1e-4f; }));
+
+    EXPECT_TRUE(
+        kest::renderMidiOffline(dir.file(QStringLiteral("absent.mid")), kSoundfont, 22050).empty());
+}
+
+TEST(MidiRender, SurvivesDamagedFiles) {
+    // Every truncation and a byte flipped at every place: the renderer returns each time.
+    TempDir dir;
+    const QByteArray good = kest::assets::shortTestMusic();
+    const QString path = dir.file(QStringLiteral("bad.mid"));
+    for (int i = 0; i < good.size(); ++i) {
+        QByteArray flipped = good;
+        flipped[i] = char(flipped[i] ^ 0x5A);
+        for (const QByteArray& bytes : {good.left(i), flipped}) {
+            dir.write(QStringLiteral("bad.mid"), bytes);
+            const std::vector<float> sound = kest::renderMidiOffline(path, {}, 8000);
+            EXPECT_LE(sound.size(), size_t(2 * 8000 * 600 + 2 * 512)) << i;
+        }
+    }
+}
+
+} // namespace
