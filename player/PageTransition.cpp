@@ -79,7 +79,7 @@ void PlayerWindow::SetLines(LinesOp operation) {
             line->setLineWidth(1);
             break;
         case LinesOp::LinesBorderOff:
-            line->setFrameStyle(QFrame::NoFrame);
+            line->setFrameStyle(QFrame::NoFrame | QFrame::Plain);
             break;
         case LinesOp::LinesSlotCaptions:
             line->setText(u"ファイル "_s + QString::number(i));

@@ -32,7 +32,7 @@ public:
 // How the reader sees the nine lines and the two arrows.
 struct LineLook {
     QString text;
-    int frame = 0;
+    int frame = 0; // the frame shape
     Qt::Alignment horizontal;
     friend bool operator==(const LineLook&, const LineLook&) = default;
 };
@@ -191,7 +191,7 @@ protected:
         PageLook look;
         for (int i = 0; i < kLinesPerPage; ++i) {
             const PressLabel* line = window->mes[i];
-            look.lines[i] = {line->text(), line->frameStyle(),
+            look.lines[i] = {line->text(), line->frameShape(),
                              line->alignment() & Qt::AlignHorizontal_Mask};
         }
         look.forwardShown = !window->yazitusi1->isHidden();

@@ -1,0 +1,244 @@
+#include "tests/player/EngineFixture.h"
+
+#include <functional>
+
+namespace kest::test {
+namespace {
+
+using MenuTest = EngineTest;
+
+TEST_F(MenuTest, RightPressOpensTheMenuWithItsCaptions) {
+    open();
+    reach(1);
+    rightPressWindow();
+    EXPECT_EQ(w().m, 1);
+    EXPECT_EQ(
+        texts(),
+        (QStringList{QStringLiteral("注釈1"), QStringLiteral("セーブ"), QStringLiteral("ロード"),
+                     QStringLiteral("文字を消す"), QStringLiteral("今までの文章を読む(20頁分まで)"),
+                     QStringLiteral("ゲームの終了"), QString(), QString(), QString()}));
+    for (const LineLook& line : look().lines) {
+        EXPECT_EQ(line.horizontal, Qt::AlignHCenter);
+        EXPECT_EQ(line.frame, QFrame::NoFrame);
+    }
+    EXPECT_TRUE(w().yazitusi1->isHidden());
+
+    // Line 0 and lines 6..8 are no items.
+    const PageLook menu = look();
+    for (int line : {0, 6, 7, 8}) {
+        pressLine(line);
+        EXPECT_EQ(look(), menu) << line;
+        EXPECT_EQ(w().m, 1);
+    }
+}
+
+TEST_F(MenuTest, ListsAndQuestionHaveTheirCaptions) {
+    open();
+    reach(0);
+    QStringList slots;
+    for (int i = 0; i < 9; ++i)
+        slots.append(QStringLiteral("ファイル %1").arg(i));
+
+    menuItem(1);
+    EXPECT_EQ(w().m, 4);
+    slots[0] = QStringLiteral("セーブするファイルを選んで下さい");
+    EXPECT_EQ(texts(), slots);
+    for (const LineLook& line : look().lines) {
+        EXPECT_EQ(line.frame, QFrame::Box);
+        EXPECT_EQ(line.horizontal, Qt::AlignHCenter);
+    }
+
+    rightPressWindow();
+    menuItem(2);
+    EXPECT_EQ(w().m, 3);
+    slots[0] = QStringLiteral("ロードするファイルを選んで下さい");
+    EXPECT_EQ(texts(), slots);
+
+    rightPressWindow();
+    menuItem(5);
+    EXPECT_EQ(w().m, 5);
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("本当に終了しますか？"), QString(),
+                                    QStringLiteral("終了する"), QStringLiteral("終了しない"),
+                                    QString(), QString(), QString(), QString(), QString()}));
+    for (int line : {0, 1, 4, 8})
+        pressLine(line);
+    EXPECT_EQ(w().m, 5);
+    EXPECT_EQ(ended, 0);
+    pressLine(2);
+    EXPECT_EQ(ended, 1);
+}
+
+// Every way out of the menu brings the page back exactly as reading shows it: lines with closed
+// choices blanked, no borders, left-aligned, the forward arrow as the branch targets say.
+TEST_F(MenuTest, EveryStateClosesBackToThePageAsRead) {
+    struct Route {
+        const char* name;
+        std::function<void()> go;
+        int state;
+    };
+    const Route routes[] = {
+        {"menu", [this] { rightPressWindow(); }, 1},
+        {"menu, right press on a line", [this] { pressLine(4, Qt::RightButton); }, 1},
+        {"save list", [this] { menuItem(1); }, 4},
+        {"load list", [this] { menuItem(2); }, 3},
+        {"text hidden", [this] { menuItem(3); }, 2},
+        {"quit question", [this] { menuItem(5); }, 5},
+        {"backlog", [this] { menuItem(4); }, 6},
+        {"backlog stepped back",
+         [this] {
+             menuItem(4);
+             if (!w().yazitusi2->isHidden())
+                 back();
+         },
+         6},
+    };
+    // Page 0 has a forward arrow; page 1 a closed choice; page 2 plain text on line 8 where the
+    // page before it (shown by the backlog) has a choice.
+    for (int page : {0, 1, 2}) {
+        for (const Route& route : routes) {
+            SCOPED_TRACE(std::string(route.name) + ", page " + std::to_string(page));
+            open();
+            reach(page);
+            const PageLook reading = look();
+            route.go();
+            EXPECT_EQ(w().m, route.state);
+            EXPECT_NE(look(), reading);
+            rightPressWindow();
+            EXPECT_EQ(w().m, 0);
+            EXPECT_EQ(w().f, 0);
+            EXPECT_EQ(look(), reading);
+        }
+    }
+}
+
+TEST_F(MenuTest, QuitAnswerNoReturnsStraightToReading) {
+    open();
+    reach(1);
+    const PageLook reading = look();
+    menuItem(5);
+    pressLine(3);
+    EXPECT_EQ(w().m, 0);
+    EXPECT_EQ(look(), reading);
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(MenuTest, OtherButtonsChangeNothing) {
+    open();
+    reach(1);
+    for (int state : {0, 1}) {
+        SCOPED_TRACE(state);
+        const PageLook before = look();
+        const int page = w().currentPage;
+        for (Qt::MouseButton button : {Qt::MiddleButton, Qt::BackButton}) {
+            press(window.get(), button);
+            for (int line = 0; line < 9; ++line)
+                pressLine(line, button);
+        }
+        EXPECT_EQ(look(), before);
+        EXPECT_EQ(w().m, state);
+        EXPECT_EQ(w().currentPage, page);
+        rightPressWindow();
+    }
+}
+
+TEST_F(MenuTest, HiddenTextShowsThePictureWithoutTheTextWindowUntilClosed) {
+    open();
+    reach(0);
+    const QImage reading = w().screen.image().copy();
+    // The text window darkens the title colour through the overlay mask.
+    EXPECT_EQ(reading.pixel(100, 100), kTitleColour & kOverlayMask);
+
+    menuItem(3);
+    EXPECT_EQ(w().m, 2);
+    EXPECT_EQ(texts(), QStringList(9, QString()));
+    EXPECT_TRUE(w().yazitusi1->isHidden());
+    EXPECT_EQ(w().screen.image().pixel(100, 100), kTitleColour);
+    // Left presses on the lines do nothing in this state.
+    for (int line = 0; line < 9; ++line)
+        pressLine(line);
+    EXPECT_EQ(w().m, 2);
+
+    rightPressWindow();
+    EXPECT_EQ(w().screen.image(), reading);
+    EXPECT_EQ(texts(), pageText(0));
+}
+
+TEST_F(MenuTest, BacklogWalksTheHistoryBothWays) {
+    for (int p = 0; p < kPages; ++p)
+        story.branches[p] = {0, 0, 0};
+    story.branches[15][1] = 16; // a choice: its line stays blank in the backlog
+    open();
+    start();
+    for (int n = 1; n <= 21; ++n) {
+        if (w().currentPage == 15)
+            pressLine(7);
+        else
+            forward();
+    }
+    ASSERT_EQ(w().currentPage, 21);
+
+    menuItem(4);
+    EXPECT_EQ(w().m, 6);
+    EXPECT_EQ(w().insu, 20);
+    EXPECT_EQ(texts(), pageText(20));
+    EXPECT_TRUE(w().yazitusi1->isHidden());
+    EXPECT_FALSE(w().yazitusi2->isHidden());
+    for (const LineLook& line : look().lines)
+        EXPECT_EQ(line.horizontal, Qt::AlignLeft);
+
+    // The back arrow shows its pressed picture while held.
+    QTest::mousePress(w().yazitusi2, Qt::LeftButton);
+    EXPECT_EQ(w().yazitusi2->surface().image().pixel(0, 0), kArrowColours[3]);
+    QTest::mouseRelease(w().yazitusi2, Qt::LeftButton);
+    EXPECT_EQ(w().yazitusi2->surface().image().pixel(0, 0), kArrowColours[2]);
+    EXPECT_EQ(w().f, 1);
+    EXPECT_FALSE(w().yazitusi1->isHidden());
+
+    for (int step = 2; step <= 20; ++step) {
+        back();
+        EXPECT_EQ(w().f, step);
+        EXPECT_EQ(w().insu, 20 - step);
+        QStringList expected = pageText(20 - step);
+        if (20 - step == 15)
+            expected[7].clear();
+        EXPECT_EQ(texts(), expected) << step;
+    }
+    back(); // entry 20 is the last
+    EXPECT_EQ(w().f, 20);
+    EXPECT_EQ(w().insu, 0);
+    EXPECT_EQ(texts(), pageText(0));
+
+    for (int step = 19; step >= 0; --step) {
+        forward();
+        EXPECT_EQ(w().f, step);
+        EXPECT_EQ(w().insu, 20 - step);
+    }
+    forward(); // at position 0 the forward arrow does nothing
+    EXPECT_EQ(w().f, 0);
+    EXPECT_EQ(w().m, 6);
+    EXPECT_EQ(w().currentPage, 21);
+    EXPECT_EQ(texts(), pageText(20));
+
+    rightPressWindow();
+    EXPECT_EQ(texts(), pageText(21));
+    EXPECT_EQ(w().currentPage, 21);
+    // Reopened, the backlog starts again at entry 0.
+    menuItem(4);
+    EXPECT_EQ(w().f, 0);
+    EXPECT_EQ(w().insu, 20);
+}
+
+TEST_F(MenuTest, BacklogRightAfterTheStartShowsTheStartPageAndGoesNoFurther) {
+    open();
+    reach(0);
+    menuItem(4);
+    EXPECT_EQ(w().insu, 0);
+    EXPECT_EQ(texts(), pageText(0));
+    back();
+    EXPECT_EQ(w().f, 0);
+    EXPECT_TRUE(w().yazitusi1->isHidden());
+    EXPECT_EQ(texts(), pageText(0));
+}
+
+} // namespace
+} // namespace kest::test
