@@ -1,6 +1,7 @@
 #include "platform/Cp932.h"
 
 #include <QList>
+#include <array>
 #include <cerrno>
 #include <iconv.h>
 #include <vector>
@@ -66,24 +67,91 @@ QByteArray encode(const QString& text) {
     return result;
 }
 
-QString decode(QByteArrayView bytes) {
-    Converter conv("UTF-32LE", "CP932");
-    if (!conv.valid())
-        return {};
-    std::vector<char> copy(bytes.begin(), bytes.end());
-    char* in = copy.data();
-    size_t inLeft = copy.size();
-    std::vector<char> out;
-    out.reserve(copy.size() * 4);
-    const char replacement[4] = {'\xFD', '\xFF', 0, 0}; // U+FFFD in UTF-32LE
-    while (!conv.run(in, inLeft, out)) {
-        // A broken or cut-off sequence: one replacement character, then go on at the next byte.
-        out.insert(out.end(), replacement, replacement + 4);
-        ++in;
-        --inLeft;
+namespace {
+
+// Decoding runs through tables that iconv fills once: a story text file is a few hundred kilobytes
+// and the player and the editor read it whole, where converting every byte through iconv costs
+// milliseconds. iconv stays the authority on what each sequence means.
+constexpr char16_t kNone = 0xFFFF; // not a character the code page produces
+
+struct DecodeTables {
+    bool valid = false;
+    std::array<char16_t, 256> single{}; // a byte that is a character by itself
+    std::array<bool, 256> lead{};       // a byte that needs a second one
+    std::vector<char16_t> pair;         // lead << 8 | second byte
+};
+
+// The one character that iconv makes of bytes, or kNone when they are not exactly one
+// character; incomplete is set when the bytes are the start of a longer sequence.
+char16_t decodeOne(iconv_t cd, const char* bytes, size_t size, bool* incomplete = nullptr) {
+    char in[2] = {bytes[0], size > 1 ? bytes[1] : char(0)};
+    char* src = in;
+    size_t srcLeft = size;
+    char32_t out[2] = {};
+    char* dst = reinterpret_cast<char*>(out);
+    size_t dstLeft = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    if (incomplete)
+        *incomplete = r == static_cast<size_t>(-1) && errno == EINVAL;
+    if (r == static_cast<size_t>(-1) || srcLeft != 0 || dstLeft != sizeof out - sizeof(char32_t) ||
+        out[0] > 0xFFFF)
+        return kNone;
+    return static_cast<char16_t>(out[0]);
+}
+
+DecodeTables buildDecodeTables() {
+    DecodeTables t;
+    iconv_t cd = iconv_open("UTF-32LE", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return t;
+    t.valid = true;
+    t.pair.assign(65536, kNone);
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        bool incomplete = false;
+        t.single[b] = decodeOne(cd, &byte, 1, &incomplete);
+        t.lead[b] = incomplete;
+        if (!incomplete)
+            continue;
+        for (int second = 0; second < 256; ++second) {
+            const char two[2] = {byte, static_cast<char>(second)};
+            t.pair[static_cast<size_t>(b << 8 | second)] = decodeOne(cd, two, 2);
+        }
     }
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(out.data()),
-                             static_cast<qsizetype>(out.size() / 4));
+    iconv_close(cd);
+    return t;
+}
+
+const DecodeTables& decodeTables() {
+    static const DecodeTables tables = buildDecodeTables();
+    return tables;
+}
+
+} // namespace
+
+QString decode(QByteArrayView bytes) {
+    const DecodeTables& t = decodeTables();
+    if (!t.valid)
+        return {};
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    qsizetype n = 0;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char b = in[i];
+        char16_t c = t.single[b];
+        if (c == kNone && t.lead[b] && i + 1 < size) {
+            c = t.pair[static_cast<size_t>(b << 8 | in[i + 1])];
+            if (c != kNone)
+                ++i;
+        }
+        // A broken or cut-off sequence: one replacement character, then go on at the next byte.
+        out[n++] = c == kNone ? char16_t(0xFFFD) : c;
+    }
+    text.truncate(n);
+    return text;
 }
 
 } // namespace kest::cp932

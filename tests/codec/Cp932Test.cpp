@@ -1,6 +1,8 @@
 #include "platform/Cp932.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 namespace kest {
 namespace {
@@ -63,6 +65,46 @@ TEST(Cp932, JapaneseSentenceRoundTrips) {
     const QByteArray bytes = cp932::encode(sentence);
     EXPECT_FALSE(bytes.contains('?')) << "every character is in the code page";
     EXPECT_EQ(cp932::decode(bytes), sentence);
+}
+
+// The decoder reads through tables; the system's converter, called on each sequence alone, is what
+// they must agree with: every byte, and every byte followed by every other.
+TEST(Cp932, DecodesEverySequenceAsTheSystemConverterDoes) {
+    iconv_t cd = iconv_open("UTF-32LE", "CP932");
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    auto system = [&](QByteArray bytes) {
+        char* in = bytes.data();
+        size_t inLeft = static_cast<size_t>(bytes.size());
+        char32_t out[4] = {};
+        char* dst = reinterpret_cast<char*>(out);
+        size_t dstLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        QString text;
+        while (inLeft > 0) {
+            const size_t r = iconv(cd, &in, &inLeft, &dst, &dstLeft);
+            for (char32_t* c = out; c < reinterpret_cast<char32_t*>(dst); ++c)
+                text.append(QChar(static_cast<char16_t>(*c)));
+            dst = reinterpret_cast<char*>(out);
+            dstLeft = sizeof out;
+            if (r == static_cast<size_t>(-1)) {
+                text.append(QChar(u'\uFFFD'));
+                ++in;
+                --inLeft;
+            }
+        }
+        return text;
+    };
+    int mismatches = 0;
+    for (int first = 0; first < 256; ++first)
+        for (int second = -1; second < 256; ++second) {
+            QByteArray bytes(1, static_cast<char>(first));
+            if (second >= 0)
+                bytes.append(static_cast<char>(second));
+            if (cp932::decode(bytes) != system(bytes) && ++mismatches <= 5)
+                ADD_FAILURE() << "bytes " << bytes.toHex().constData();
+        }
+    EXPECT_EQ(mismatches, 0);
+    iconv_close(cd);
 }
 
 TEST(Cp932, EmptyTextIsEmptyBytes) {
