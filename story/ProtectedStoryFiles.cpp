@@ -83,17 +83,14 @@ FileResult ReadProtectedText(Story& story, const QString& folder) {
         // comes last in the file.
         if (columnLine(kColumns - 1, p) >= got)
             continue;
-        std::array<QList<uint>, kColumns> chars;
-        for (int c = 1; c < kColumns; ++c)
-            chars[c] = lines[columnLine(c, p)].toUcs4();
+        // Text decoded from the code page holds no surrogate pairs, so a QChar is a character.
         for (int l = 0; l < kLinesPerPage; ++l) {
-            QList<uint> line;
+            QString line;
             line.reserve(kColumns - 1);
             for (int c = 1; c < kColumns; ++c)
-                if (l < chars[c].size())
-                    line.append(chars[c][l]);
-            story.lines[p][l] =
-                QString::fromUcs4(reinterpret_cast<const char32_t*>(line.constData()), line.size());
+                if (const QString& column = lines[columnLine(c, p)]; l < column.size())
+                    line.append(column[l]);
+            story.lines[p][l] = std::move(line);
         }
     }
     for (int p = 0; p < kPages; ++p)
