@@ -70,9 +70,12 @@ bool pixelDataComplete(const QByteArray& b) {
     } else {
         return false;
     }
-    if (width <= 0 || height == 0 || bpp <= 0)
-        return false;
     height = height < 0 ? -height : height;
+    // Far beyond any picture the player shows, and it keeps the arithmetic below in range.
+    constexpr qint64 kLargestSide = 1 << 16;
+    if (width <= 0 || height == 0 || width > kLargestSide || height > kLargestSide || bpp <= 0 ||
+        bpp > 32)
+        return false;
     if (bpp <= 8)
         colours = colours != 0 ? colours : (qint64(1) << bpp);
     else
