@@ -163,6 +163,20 @@ TEST_F(Kestconv, FailuresExitNonZeroNameTheFaultAndWriteNothing) {
     EXPECT_EQ(bytes("afile"), QByteArray("not a folder"));
 }
 
+TEST_F(Kestconv, TextsTheCodePageCannotHoldAreWrittenAsQuestionMarksWithAWarning) {
+    Story story = Story::editorDefaults();
+    story.lines[3][2] = QStringLiteral("café");
+    ASSERT_TRUE(storyjson::writeJsonFile(story, path("s.json")));
+    const Outcome run = kestconv({path("s.json"), path("out")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("warning: ") + path("s.json") +
+                                 QStringLiteral(": pages[3].lines[2]: code page 932 cannot hold")))
+        << run.err.toStdString();
+    Story back = Story::empty();
+    ASSERT_TRUE(ReadPlainText(back, path("out")));
+    EXPECT_EQ(back.lines[3][2], QStringLiteral("caf?"));
+}
+
 TEST_F(Kestconv, HelpExitsCleanly) {
     QProcess process;
     process.start(QString::fromUtf8(KESTCONV_PATH), {QStringLiteral("--help")});

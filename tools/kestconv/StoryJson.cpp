@@ -1,5 +1,6 @@
 #include "tools/kestconv/StoryJson.h"
 
+#include "platform/Cp932.h"
 #include "platform/FileProbe.h"
 
 #include <QDir>
@@ -284,6 +285,22 @@ FileResult readJsonFile(const QString& path, Story& story) {
         return FileResult::failure(QStringLiteral("%1: cannot open for reading: %2")
                                        .arg(QDir::toNativeSeparators(path), file.errorString()));
     return fromJson(file.readAll(), QDir::toNativeSeparators(path), story);
+}
+
+QStringList textsOutsideCodePage(const Story& story) {
+    QStringList places;
+    auto check = [&](const QString& text, auto place) {
+        if (cp932::decode(cp932::encode(text)) != text)
+            places.append(place());
+    };
+    check(story.title, [] { return QStringLiteral("title"); });
+    for (int p = 0; p < kPages; ++p) {
+        for (int l = 0; l < kLinesPerPage; ++l)
+            check(story.lines[p][l],
+                  [&] { return QStringLiteral("pages[%1].lines[%2]").arg(p).arg(l); });
+        check(story.comments[p], [&] { return QStringLiteral("pages[%1].comment").arg(p); });
+    }
+    return places;
 }
 
 FileResult readFolder(const QString& folder, bool plainOnly, Story& story) {

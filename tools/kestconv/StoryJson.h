@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace kest::storyjson {
 
@@ -23,6 +24,10 @@ FileResult fromJson(const QByteArray& json, const QString& name, Story& story);
 
 FileResult writeJsonFile(const Story& story, const QString& path);
 FileResult readJsonFile(const QString& path, Story& story);
+
+// The places (as fromJson names them, e.g. "pages[3].lines[2]") of the texts that would not come
+// back from the story files as they are: characters code page 932 cannot hold are stored as '?'.
+QStringList textsOutsideCodePage(const Story& story);
 
 // A story folder (the folder that holds date/), each kind of file chosen as the player does at
 // start-up: the protected file first, then the plain one; a kind with neither stays empty. With

@@ -18,6 +18,10 @@ int fail(const QString& message) {
     return 1;
 }
 
+void warn(const QString& message) {
+    std::fprintf(stderr, "kestconv: warning: %s\n", message.toLocal8Bit().constData());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -70,6 +74,16 @@ int main(int argc, char** argv) {
         read = kest::storyjson::readFolder(from, plainOnly, story);
     if (!read)
         return fail(read.error);
+
+    if (!isJson(to)) {
+        const QStringList places = kest::storyjson::textsOutsideCodePage(story);
+        for (const QString& place : places.mid(0, 10))
+            warn(QStringLiteral("%1: %2: code page 932 cannot hold some characters of this text; "
+                                "they are stored as '?'")
+                     .arg(from, place));
+        if (places.size() > 10)
+            warn(QStringLiteral("%1: %2 more texts like these").arg(from).arg(places.size() - 10));
+    }
 
     const kest::FileResult written = isJson(to)
                                          ? kest::storyjson::writeJsonFile(story, to)
