@@ -87,7 +87,8 @@ void PlayerWindow::createControls() {
     startlabel = titleLabel(QStringLiteral("始める"), QRect(248, 312, 105, 33), titlepic);
     rl = titleLabel(QStringLiteral("続きから"), QRect(248, 360, 129, 33), titlepic);
 
-    Lll = new QLabel(QStringLiteral("読み込むセーブファイルの選択"), titlepic);
+    // A label of its own, so that a press on it never reaches the title picture's click.
+    Lll = new PressLabel(QStringLiteral("読み込むセーブファイルの選択"), titlepic);
     Lll->setFont(playerFont(kGothicFamily, 24));
     Lll->setGeometry(QRect(build_.slotHeadingPos, QSize(441, 33)));
     setTextColour(Lll, Qt::white);
@@ -153,6 +154,11 @@ void PlayerWindow::paintEvent(QPaintEvent*) {
 void PlayerWindow::mousePressEvent(QMouseEvent* event) {
     event->accept();
     ToggleMenu(event->button());
+}
+
+// The second press of a double click is not a press (see PressLabel).
+void PlayerWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
 }
 
 void PlayerWindow::showEvent(QShowEvent* event) {

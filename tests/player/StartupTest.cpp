@@ -2,13 +2,31 @@
 #include "player/SurfaceBox.h"
 #include "tests/player/PresentationFixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace kest::test {
 namespace {
 
 class StartupTest : public PresentationTest {};
+
+// Delivers one mouse event as the window system hands it to a widget.
+void sendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button) {
+    const QPointF at(5, 5);
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// A double click reaches a widget as press, release, double click, release.
+void doubleClick(QWidget* widget, Qt::MouseButton button) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+        sendMouse(widget, type, button);
+}
 
 // Which story files start-up reads: each kind prefers its protected file on its own.
 struct FileChoice {
@@ -263,6 +281,54 @@ TEST_F(StartupTest, ContinueLabelDarkensTheTitleAndShowsTheSlotList) {
     const QImage shown = player.titlepic->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.pixel(5, 5), 0xFF80C0F0u);
     EXPECT_EQ(shown.pixel(5, 300), 0xFF000000u);
+}
+
+TEST_F(StartupTest, DoubleClickIsOnePressAndOneClick) {
+    PressLabel label(QStringLiteral("ラベル"));
+    SurfaceBox box;
+    for (QWidget* widget : {static_cast<QWidget*>(&label), static_cast<QWidget*>(&box)}) {
+        SCOPED_TRACE(widget->metaObject()->className());
+        QSignalSpy pressed(widget, SIGNAL(pressed(Qt::MouseButton)));
+        QSignalSpy released(widget, SIGNAL(released(Qt::MouseButton)));
+        QSignalSpy clicked(widget, SIGNAL(clicked()));
+        doubleClick(widget, Qt::LeftButton);
+        EXPECT_EQ(pressed.count(), 1);
+        EXPECT_EQ(released.count(), 2);
+        EXPECT_EQ(clicked.count(), 1);
+        // A right click is a press and a release, never a click.
+        sendMouse(widget, QEvent::MouseButtonPress, Qt::RightButton);
+        sendMouse(widget, QEvent::MouseButtonRelease, Qt::RightButton);
+        EXPECT_EQ(pressed.count(), 2);
+        EXPECT_EQ(clicked.count(), 1);
+    }
+
+    writeStory();
+    PlayerWindow& player = open();
+    player.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
+    QTest::mouseClick(player.startlabel, Qt::LeftButton);
+    doubleClick(player.mes[2], Qt::RightButton);
+    EXPECT_EQ(player.m, 1) << "the menu opened once";
+    doubleClick(&player, Qt::RightButton);
+    EXPECT_EQ(player.m, 0) << "and closed once";
+}
+
+TEST_F(StartupTest, OnlyThePictureItselfFinishesTheStory) {
+    dir.mkdir(QStringLiteral("save"));
+    PlayerWindow& player = open();
+    player.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
+    QTest::mouseClick(player.rl, Qt::LeftButton);
+    ASSERT_TRUE(player.Lll->isVisible());
+    // As on an ending reached from a page other than 0.
+    player.currentPage = 5;
+    QTest::mouseClick(player.Lll, Qt::LeftButton);
+    QTest::mouseClick(player.titlepic, Qt::RightButton, {}, QPoint(600, 440));
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(player.m, 0) << "a press on the picture is not a press on the window";
+    QTest::mouseClick(player.titlepic, Qt::LeftButton, {}, QPoint(600, 440));
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(dir.read(QStringLiteral("save/flag0.DAT")), QByteArray(1, 1));
 }
 
 } // namespace
