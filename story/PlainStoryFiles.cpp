@@ -44,8 +44,9 @@ FileResult WritePlainText(const Story& story, const QString& folder) {
 }
 
 FileResult ReadPlainText(Story& story, const QString& folder) {
-    QStringList lines;
-    FileResult result = storyio::readTextFile(plainTextPath(folder), kPlainTextLines, lines);
+    QStringList read;
+    FileResult result = storyio::readTextFile(plainTextPath(folder), kPlainTextLines, read);
+    const QStringList& lines = read;
     const auto got = static_cast<int>(lines.size());
     if (got > kTitleLine)
         story.title = lines[kTitleLine];

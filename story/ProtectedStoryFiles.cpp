@@ -72,9 +72,9 @@ FileResult WriteProtectedTables(const Story& story, const QString& folder) {
 }
 
 FileResult ReadProtectedText(Story& story, const QString& folder) {
-    QStringList lines;
-    FileResult result =
-        storyio::readTextFile(protectedTextPath(folder), kProtectedTextLines, lines);
+    QStringList read;
+    FileResult result = storyio::readTextFile(protectedTextPath(folder), kProtectedTextLines, read);
+    const QStringList& lines = read;
     const auto got = static_cast<int>(lines.size());
     if (got > kTitleLine)
         story.title = lines[kTitleLine];
