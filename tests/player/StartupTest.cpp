@@ -3,8 +3,11 @@
 #include "tests/player/PresentationFixture.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -281,6 +284,55 @@ TEST_F(StartupTest, ContinueLabelDarkensTheTitleAndShowsTheSlotList) {
     const QImage shown = player.titlepic->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.pixel(5, 5), 0xFF80C0F0u);
     EXPECT_EQ(shown.pixel(5, 300), 0xFF000000u);
+}
+
+// The screen's size is fixed when the application starts, so each size runs in a child process of
+// this test program on an offscreen screen of that size.
+TEST_F(StartupTest, WindowMovesUpOnlyOnAScreenOf640By480) {
+    struct Case {
+        int width, height, rise;
+    };
+    for (const Case c : {Case{640, 480, 1}, Case{800, 600, 0}, Case{640, 400, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const QString config =
+            dir.file(QStringLiteral("screen%1x%2.json").arg(c.width).arg(c.height));
+        dir.write(QFileInfo(config).fileName(),
+                  QStringLiteral(R"({"screens": [{"name": "S", "x": 0, "y": 0, "width": %1,
+                                   "height": %2, "logicalDpi": 96, "dpr": 1}]})")
+                      .arg(c.width)
+                      .arg(c.height)
+                      .toUtf8());
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                   QStringLiteral("offscreen:configfile=") + config);
+        env.insert(QStringLiteral("KEST_EXPECTED_RISE"), QString::number(c.rise));
+        env.insert(QStringLiteral("KEST_SCREEN_HEIGHT"), QString::number(c.height));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=StartupTest.PlacedOnTheScreenOfThisProcess")});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QByteArray output = child.readAllStandardOutput();
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+        EXPECT_FALSE(output.contains("SKIPPED")) << output.toStdString();
+    }
+}
+
+// Run by the test above in a child process.
+TEST_F(StartupTest, PlacedOnTheScreenOfThisProcess) {
+    if (!qEnvironmentVariableIsSet("KEST_EXPECTED_RISE"))
+        GTEST_SKIP() << "runs as a child of WindowMovesUpOnlyOnAScreenOf640By480";
+    const int rise = qEnvironmentVariableIntValue("KEST_EXPECTED_RISE");
+    PlayerWindow& player = open();
+    player.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
+    ASSERT_EQ(player.QWidget::screen()->geometry().height(),
+              qEnvironmentVariableIntValue("KEST_SCREEN_HEIGHT"));
+    const QPoint before = player.pos();
+    player.PlaceWindow();
+    EXPECT_EQ(player.pos(), before - QPoint(0, rise));
+    EXPECT_TRUE(player.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 TEST_F(StartupTest, DoubleClickIsOnePressAndOneClick) {
