@@ -81,6 +81,20 @@ TEST_F(SlotsTest, FlagElevenComesFromTheClearedFileWhateverTheSlotHolds) {
     }
 }
 
+TEST_F(SlotsTest, MenuLineAndTitleLabelShareTheSlot) {
+    open();
+    reach(2);
+    menuItem(1);
+    pressLine(6);
+    const auto flags = w().flags;
+
+    open(); // the next run
+    QTest::mouseClick(w().rl, Qt::LeftButton);
+    QTest::mouseClick(w().ls[5], Qt::LeftButton);
+    EXPECT_EQ(w().currentPage, 2);
+    EXPECT_EQ(w().flags, flags);
+}
+
 TEST_F(SlotsTest, LoadFromLinesSixToEightTakesNoChoice) {
     SlotData slot;
     slot.currentPage = 1; // every line 6..8 of page 1 is a choice
