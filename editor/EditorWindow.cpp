@@ -67,9 +67,12 @@ void EditorWindow::ConnectControls() {
 
 void EditorWindow::PlaceWindow() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
         QRect place(QPoint(), size());
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
+        place.moveCenter(available.center());
+        // On a screen smaller than the window its top left corner stays on screen, so that the
+        // caption can still be reached.
+        move(std::max(place.left(), available.left()), std::max(place.top(), available.top()));
     }
 }
 

@@ -121,6 +121,26 @@ TEST(FileCommands, AProtectedSavePadsTheStoryButNotTheShownTextBoxes) {
     EXPECT_EQ(w.mes[0]->text(), QStringLiteral("abc") + blanks37);
 }
 
+// The editor reads only the plain pair: a protected save made later leaves a load unaffected.
+TEST(FileCommands, ALoadAfterAProtectedSaveGivesTheLastPlainSave) {
+    EditorFixture f;
+    EditorWindow& w = *f.w;
+    f.type(w.mes[0], QStringLiteral("plain"));
+    openFilePanel(f);
+    f.click(w.kirokubotan2);
+    const Story plainSaved = w.story;
+    f.type(w.mes[0], QStringLiteral("protected"));
+    openFilePanel(f);
+    f.click(w.kirokubotan);
+    ASSERT_NE(w.story, plainSaved);
+    openFilePanel(f);
+    f.click(w.yomikomubotan);
+    EXPECT_EQ(w.story, plainSaved);
+    EXPECT_EQ(w.mes[0]->text(), QStringLiteral("plain"));
+    EXPECT_NE(f.dir.read(QStringLiteral("date/GAME.DAT")), QByteArray());
+    EXPECT_TRUE(f.messages.isEmpty());
+}
+
 TEST(FileCommands, ASaveCreatesAMissingDateFolder) {
     EditorFixture f;
     ASSERT_FALSE(QFileInfo::exists(f.dir.file(QStringLiteral("date"))));

@@ -3,6 +3,7 @@
 
 #include <QFontInfo>
 #include <QFrame>
+#include <QScreen>
 
 namespace kest::test {
 namespace {
@@ -80,6 +81,25 @@ TEST(Layout, EveryCaptionOfTheWindowIsThere) {
         QStringLiteral("注）背景以外、０番は非表示。背景の場合はタイトル画面用のグラフィックを、"
                        "3１番の場合はエンディング用のグラフィックを表示。"));
     EXPECT_TRUE(w.L[46]->text().startsWith(QStringLiteral("注２）もしkestrun実行時")));
+}
+
+TEST(Layout, WindowsOpenCentredAndKeepTheirCornerOnASmallScreen) {
+    for (const EditorBuild& build : {EditorBuild::kestedit(), EditorBuild::kestedit_dx()}) {
+        EditorFixture f(build);
+        const QRect available = f.w->screen()->availableGeometry();
+        const QRect place = f.w->frameGeometry();
+        if (available.width() >= place.width() && available.height() >= place.height()) {
+            // The window is placed before its frame is known; allow for the frame's margins.
+            const QSize margins = place.size() - f.w->size();
+            EXPECT_LE((place.center() - available.center()).manhattanLength(),
+                      margins.width() + margins.height() + 1)
+                << place.x() << "," << place.y() << " " << place.width() << "x" << place.height()
+                << " on " << available.width() << "x" << available.height();
+        } else {
+            EXPECT_GE(place.left(), available.left());
+            EXPECT_GE(place.top(), available.top());
+        }
+    }
 }
 
 enum Button { C0, C1, C2, C4, C5, C7, C6_0 };
