@@ -2,6 +2,7 @@
 #include "story/StoryFiles.h"
 
 #include <QList>
+#include <algorithm>
 
 namespace kest {
 namespace {
@@ -19,6 +20,28 @@ constexpr int kFirstCommentLine = kFirstColumnLine + kColumns * kPages;
 constexpr int columnLine(int column, int page) {
     return kFirstColumnLine + kPages * column + page;
 }
+
+// The characters of a line by index. Most lines hold no surrogate pair and are indexed as they
+// are; the others are widened to code points once.
+class Characters {
+public:
+    Characters() = default;
+    explicit Characters(const QString& text) : text_(text) {
+        if (std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isSurrogate(); }))
+            wide_ = text.toUcs4();
+    }
+    // Appends character i, or a blank where the line is shorter.
+    void appendTo(QString& out, qsizetype i) const {
+        if (wide_.isEmpty())
+            out.append(i < text_.size() ? text_[i] : QChar(u' '));
+        else
+            out.append(i < wide_.size() ? QChar::fromUcs4(wide_[i]) : QChar::fromUcs4(U' '));
+    }
+
+private:
+    QString text_;
+    QList<uint> wide_;
+};
 
 } // namespace
 
@@ -39,16 +62,16 @@ void PadLines(Story& story) {
 ColumnTable BuildColumnTable(const Story& story) {
     ColumnTable columns;
     for (int p = 0; p < kPages; ++p) {
-        std::array<QList<uint>, kLinesPerPage> chars;
+        std::array<Characters, kLinesPerPage> chars;
         for (int l = 0; l < kLinesPerPage; ++l)
-            chars[l] = story.lines[p][l].toUcs4();
+            chars[l] = Characters(story.lines[p][l]);
         for (int c = 1; c < kColumns; ++c) {
             // A line that was not padded lends a blank, so that every column keeps one character
             // per line and the lines cannot shift into each other.
-            char32_t column[kLinesPerPage];
+            QString& column = columns[p][c];
+            column.reserve(kLinesPerPage);
             for (int l = 0; l < kLinesPerPage; ++l)
-                column[l] = c - 1 < chars[l].size() ? chars[l][c - 1] : U' ';
-            columns[p][c] = QString::fromUcs4(column, kLinesPerPage);
+                chars[l].appendTo(column, c - 1);
         }
     }
     return columns;

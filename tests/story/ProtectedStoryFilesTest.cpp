@@ -38,11 +38,13 @@ TEST(PadLines, CountsCharactersNotBytesAndCutsNothing) {
     story.lines[0][1] = QString(40, QChar(u'x'));
     story.lines[0][2] = QString(45, QChar(u'y'));
     story.lines[0][3] = QStringLiteral("AB");
+    story.lines[0][4] = QStringLiteral("a😀b"); // one character in two UTF-16 units
     PadLines(story);
     EXPECT_EQ(story.lines[0][0], QString(20, QChar(u'漢')) + blanks(20));
     EXPECT_EQ(story.lines[0][1], QString(40, QChar(u'x')));
     EXPECT_EQ(story.lines[0][2], QString(45, QChar(u'y')));
     EXPECT_EQ(story.lines[0][3], QStringLiteral("AB") + blanks(38));
+    EXPECT_EQ(story.lines[0][4], QStringLiteral("a😀b") + blanks(37));
     EXPECT_EQ(story.lines[300][8], blanks(40));
 }
 
@@ -63,10 +65,13 @@ TEST(ColumnTable, ColumnCHoldsTheCthCharacterOfEachLineInLineOrder) {
     for (int l = 0; l < kLinesPerPage; ++l)
         story.lines[3][l] = QString(40, QChar(u'0' + l)) + QStringLiteral("cut");
     story.lines[3][4][9] = QChar(u'＊');
+    story.lines[3][8] = QStringLiteral("😀x"); // shorter than 40: the columns after it get blanks
     const ColumnTable columns = BuildColumnTable(story);
-    EXPECT_EQ(columns[3][1], QStringLiteral("012345678"));
-    EXPECT_EQ(columns[3][10], QStringLiteral("0123＊5678"));
-    EXPECT_EQ(columns[3][40], QStringLiteral("012345678"));
+    EXPECT_EQ(columns[3][1], QStringLiteral("01234567😀"));
+    EXPECT_EQ(columns[3][2], QStringLiteral("01234567x"));
+    EXPECT_EQ(columns[3][3], QStringLiteral("01234567 "));
+    EXPECT_EQ(columns[3][10], QStringLiteral("0123＊567 "));
+    EXPECT_EQ(columns[3][40], QStringLiteral("01234567 "));
 }
 
 TEST_F(ProtectedStoryFiles, TextFileHoldsTitleColumnsAndComments) {
