@@ -6,6 +6,7 @@
 #include <alsa/asoundlib.h>
 #include <chrono>
 #include <fluidsynth.h>
+#include <system_error>
 #include <vector>
 
 namespace kest {
@@ -98,8 +99,15 @@ MidiEngine::MidiEngine(const QString& soundfont, bool audio) {
     }
     // Without a device the music still has to end on time, so the synthesiser is advanced by
     // the clock into a buffer that nobody hears.
-    if (driver_ == nullptr)
-        clock_ = std::thread([this] { runSilentClock(); });
+    if (driver_ == nullptr) {
+        try {
+            clock_ = std::thread([this] { runSilentClock(); });
+        } catch (const std::system_error&) {
+            // Without a clock no piece would ever end; better no music at all.
+            delete_fluid_synth(synth_);
+            synth_ = nullptr;
+        }
+    }
 }
 
 MidiEngine::~MidiEngine() {
