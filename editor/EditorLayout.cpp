@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace kest {
 
