@@ -26,8 +26,9 @@ bool isStandardMidiFile(const QByteArray& bytes) {
         return false;
     int trackChunks = 0;
     for (qint64 at = 8 + headerLength; at < size;) {
+        // A few stray bytes after the last chunk, as some writers leave, are no chunk.
         if (at + 8 > size)
-            return false;
+            break;
         const qint64 length = qFromBigEndian<quint32>(data + at + 4);
         if (bytes.mid(at, 4) == "MTrk")
             ++trackChunks;

@@ -192,6 +192,15 @@ TEST_F(SequencerTest, KeepsTimeWithoutASoundfont) {
     EXPECT_TRUE(waitUntilStopped());
 }
 
+TEST_F(SequencerTest, AcceptsStrayBytesAfterTheLastChunk) {
+    makeSequencer();
+    dir.write(QStringLiteral("bgm1.mid"), kest::assets::shortTestMusic() + QByteArray(3, '\0'));
+    EXPECT_EQ(send(openCommand(dir.file(QStringLiteral("bgm1.mid")))), 0);
+    const std::vector<float> sound =
+        kest::renderMidiOffline(dir.file(QStringLiteral("bgm1.mid")), kSoundfont, 22050);
+    EXPECT_NEAR(double(sound.size()) / 2 / 22050, 0.4, 0.05);
+}
+
 TEST_F(SequencerTest, DamagedMusicEndsAsStoppedWithoutCrashing) {
     makeSequencer();
     // Right chunk structure, nonsense events; and one without any events at all.
