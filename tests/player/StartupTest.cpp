@@ -162,6 +162,7 @@ TEST_F(StartupTest, ControlsStandWhereTheLayoutSays) {
         EXPECT_EQ(line->geometry(), QRect(8, 16 + 48 * i, 617, 25));
         EXPECT_EQ(line->font().family(), QStringLiteral("ＭＳ Ｐ明朝"));
         EXPECT_TRUE(line->font().bold());
+        EXPECT_EQ(line->font().pixelSize(), 24) << "18 point at 96 dpi";
         EXPECT_FALSE(line->wordWrap());
         EXPECT_TRUE(line->alignment() & Qt::AlignLeft);
         EXPECT_EQ(line->palette().color(QPalette::WindowText), QColor(Qt::white));
@@ -176,6 +177,8 @@ TEST_F(StartupTest, ControlsStandWhereTheLayoutSays) {
     EXPECT_EQ(player.rl->text(), QStringLiteral("続きから"));
     EXPECT_EQ(player.rl->geometry(), QRect(248, 360, 129, 33));
     EXPECT_EQ(player.rl->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(player.rl->font().pixelSize(), 32) << "24 point at 96 dpi";
+    EXPECT_TRUE(player.rl->font().bold());
     EXPECT_EQ(player.rl->parentWidget(), player.titlepic);
     EXPECT_EQ(player.Lll->text(), QStringLiteral("読み込むセーブファイルの選択"));
     EXPECT_EQ(player.Lll->geometry(), QRect(56, 32, 441, 33));
