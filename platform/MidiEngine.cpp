@@ -68,6 +68,9 @@ fluid_settings_t* newSynthSettings(double sampleRate) {
     if (settings == nullptr)
         return nullptr;
     fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+    // The default gain leaves General MIDI pieces very quiet; this keeps a full arrangement
+    // well below clipping.
+    fluid_settings_setnum(settings, "synth.gain", 0.6);
     // Players advance with the samples rendered, so time runs exactly as fast as the output.
     fluid_settings_setstr(settings, "player.timing-source", "sample");
     return settings;
