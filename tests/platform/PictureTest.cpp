@@ -245,8 +245,12 @@ TEST(LoadPicture, RefusesEveryTruncationAndSurvivesEveryBitFlip) {
     // A run-length picture is whole once its last row has ended; the end mark may be cut off.
     const QByteArray rle8 =
         bmpFile(8, 3, 2, palette(256), QByteArray::fromHex("02030100000000030102030000000001"), 1);
+    const QByteArray rle4 =
+        bmpFile(4, 3, 2, palette(16), QByteArray::fromHex("0003330000000003123000000001"), 2);
     const std::pair<QByteArray, int> files[] = {{bmpFile(24, 3, 2, {}, packedPixels(24)), 0},
-                                                {rle8, 2}};
+                                                {bmpFile(4, 3, 2, palette(16), packedPixels(4)), 0},
+                                                {rle8, 2},
+                                                {rle4, 2}};
     for (const auto& [good, optionalTail] : files) {
         for (int cut = 0; cut < good.size() - optionalTail; ++cut) {
             dir.write(QStringLiteral("t.bmp"), good.left(cut));
