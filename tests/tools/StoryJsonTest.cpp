@@ -137,6 +137,11 @@ TEST(StoryJson, FaultsAreNamedWithTheirPlaceAndChangeNothing) {
              r[QStringLiteral("pages")] = pages;
          },
          "s.json: pages: expected 301 entries, found 300"},
+        {"page number far out of range",
+         [](QJsonObject& r) {
+             editPage(r, 1, [](QJsonObject& p) { p[QStringLiteral("page")] = 1e300; });
+         },
+         "s.json: pages[1].page: expected an integer from -2147483648 to 2147483647, found 1e+300"},
         {"no title", [](QJsonObject& r) { r.remove(QStringLiteral("title")); },
          "s.json: top level: missing \"title\""},
         {"another format",

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSaveFile>
 #include <cmath>
 #include <initializer_list>
@@ -101,8 +102,8 @@ public:
         const double d = value.toDouble(std::nan(""));
         if (!value.isDouble() || d != std::trunc(d) || d < min || d > max)
             return fail(where, QStringLiteral("expected an integer from %1 to %2, found %3")
-                                   .arg(min)
-                                   .arg(max)
+                                   .arg(static_cast<qint64>(min))
+                                   .arg(static_cast<qint64>(max))
                                    .arg(shown(value)));
         out = static_cast<T>(d);
         return true;
@@ -124,7 +125,7 @@ private:
         if (value.isString())
             return QStringLiteral("\"%1\"").arg(value.toString());
         if (value.isDouble())
-            return QString::number(value.toDouble(), 'g', 17);
+            return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
         if (value.isBool())
             return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
         if (value.isNull())
