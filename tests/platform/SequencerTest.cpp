@@ -154,9 +154,10 @@ TEST_F(SequencerTest, RefusesFilesThatAreNoMusic) {
 
 TEST_F(SequencerTest, PlaysAPieceToItsEndAndFromTheStartAgain) {
     makeSequencer();
-    // A folder name with blanks and Japanese: the command carries it in code page 932.
-    const QString path = dir.file(QStringLiteral("ことり の 森/bgm1.mid"));
-    dir.write(QStringLiteral("ことり の 森/bgm1.mid"), kest::assets::shortTestMusic());
+    // A folder name with blanks and Japanese, "ソ" and "表" with 0x5C as their second byte: the
+    // command carries it in code page 932.
+    const QString path = dir.file(QStringLiteral("ソ表 の 森/bgm1.mid"));
+    dir.write(QStringLiteral("ソ表 の 森/bgm1.mid"), kest::assets::shortTestMusic());
 
     ASSERT_EQ(send(openCommand(path)), 0);
     EXPECT_EQ(mode(), "stopped"); // open, not yet played
