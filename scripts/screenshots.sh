@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots from the real programs in the game folder, each on its own
+# virtual display: bash scripts/screenshots.sh [GAME_FOLDER] [OUT_FOLDER]
+# Needs xvfb, xdotool and imagemagick (scripts/setup.sh installs them).
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+game=$(realpath "${1:-build/game}")
+out=$(realpath -m "${2:-docs/screenshots}")
+mkdir -p "$out"
+[ -x "$game/kestrun" ] || { echo "screenshots: no game folder at $game (build the 'game' target)" >&2; exit 1; }
+
+# shoot OUT PROGRAM STEPS...: starts PROGRAM in the game folder, performs each step, saves OUT.
+# A step is "x,y" (left click), "x,y,3" (right click), "key:NAME" or "wait:SECONDS", with x and y
+# relative to the window.
+shoot() {
+  local name=$1 program=$2; shift 2
+  local work; work=$(mktemp -d)
+  # A fresh copy of the folder keeps the reader's saves in the game folder untouched.
+  cp -r "$game/." "$work/"
+  Xvfb :97 -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+  local xvfb=$!
+  sleep 1
+  (cd "$work" && DISPLAY=:97 exec "./$program" >/dev/null 2>&1) &
+  local app=$!
+  local win=""
+  for _ in $(seq 100); do
+    win=$(DISPLAY=:97 xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -1 || true)
+    [ -n "$win" ] && break
+    sleep 0.1
+  done
+  if [ -z "$win" ]; then
+    echo "screenshots: $program showed no window" >&2
+    kill "$app" "$xvfb" 2>/dev/null || true
+    return 1
+  fi
+  sleep 1.5
+  for step in "$@"; do
+    case "$step" in
+      wait:*) sleep "${step#wait:}" ;;
+      key:*) DISPLAY=:97 xdotool key "${step#key:}"; sleep 0.5 ;;
+      *) IFS=, read -r x y b <<<"$step"
+         DISPLAY=:97 xdotool mousemove --window "$win" "$x" "$y" click "${b:-1}"
+         sleep 1.2 ;;
+    esac
+  done
+  DISPLAY=:97 import -window "$win" "$out/$name.png"
+  echo "$out/$name.png"
+  kill "$app" 2>/dev/null || true
+  sleep 0.3
+  kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+
+start=300,328 forward=598,440 choice1=100,304
+shoot player-title kestrun
+# Start, read on to page 3, take its first choice, then the first choice of page 4: page 5 shows
+# three characters.
+shoot player-page kestrun $start $forward $forward $forward $choice1 $choice1
+shoot player-menu kestrun $start $forward 300,200,3
+shoot player-slots kestrun $start $forward 300,200,3 300,64
+shoot player-debug kestrun_dbg $start $forward $forward $forward $choice1
+# The editor loads the demo story, goes to page 3 with F2 and shows its branch panel.
+shoot editor-branch kestedit 448,12 526,72 30,45 key:F2 key:F2 key:F2 560,12
+shoot editor-dx kestedit_dx 912,369 30,45 key:F2 key:F2 key:F2
