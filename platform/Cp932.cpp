@@ -1,6 +1,5 @@
 #include "platform/Cp932.h"
 
-#include <QList>
 #include <array>
 #include <cerrno>
 #include <iconv.h>
@@ -9,129 +8,131 @@
 namespace kest::cp932 {
 namespace {
 
-// One iconv conversion descriptor for a direction, opened once per call: iconv keeps shift state,
-// and the calls are cheap next to the file work around them.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter() {
-        if (valid())
-            iconv_close(cd_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts as much of [in, in + inLeft) as it can into out; returns false on a sequence it
-    // cannot convert (errno tells which), leaving in/inLeft at that sequence.
-    bool run(char*& in, size_t& inLeft, std::vector<char>& out) {
-        char buffer[4096];
-        while (inLeft > 0) {
-            char* dst = buffer;
-            size_t dstLeft = sizeof buffer;
-            size_t r = iconv(cd_, &in, &inLeft, &dst, &dstLeft);
-            out.insert(out.end(), buffer, dst);
-            if (r == static_cast<size_t>(-1) && errno != E2BIG)
-                return false;
-        }
-        return true;
-    }
-
-private:
-    iconv_t cd_;
-};
-
-} // namespace
-
-QByteArray encode(const QString& text) {
-    // UTF-32 input lets an unconvertible character be skipped as exactly one code point.
-    std::vector<char32_t> units;
-    units.reserve(static_cast<size_t>(text.size()));
-    for (char32_t c : text.toUcs4())
-        units.push_back(c);
-    Converter conv("CP932", "UTF-32LE");
-    QByteArray result;
-    if (!conv.valid())
-        return result;
-    char* in = reinterpret_cast<char*>(units.data());
-    size_t inLeft = units.size() * sizeof(char32_t);
-    std::vector<char> out;
-    out.reserve(units.size() * 2);
-    while (!conv.run(in, inLeft, out)) {
-        out.push_back('?');
-        in += sizeof(char32_t);
-        inLeft -= sizeof(char32_t);
-    }
-    result.append(out.data(), static_cast<qsizetype>(out.size()));
-    return result;
-}
-
-namespace {
-
-// Decoding runs through tables that iconv fills once: a story text file is a few hundred kilobytes
-// and the player and the editor read it whole, where converting every byte through iconv costs
-// milliseconds. iconv stays the authority on what each sequence means.
+// Both directions run through tables that iconv fills once: a story text file is a few hundred
+// kilobytes, and converting it byte by byte through iconv costs milliseconds. iconv stays the
+// authority on what each sequence and each character means; the code page keeps no shift state.
 constexpr char16_t kNone = 0xFFFF; // not a character the code page produces
 
-struct DecodeTables {
+struct Tables {
     bool valid = false;
+    // Decoding.
     std::array<char16_t, 256> single{}; // a byte that is a character by itself
     std::array<bool, 256> lead{};       // a byte that needs a second one
     std::vector<char16_t> pair;         // lead << 8 | second byte
+    // Encoding, for every UTF-16 unit: one byte (below 0x100), two bytes (high byte first) or
+    // kNone.
+    std::vector<char16_t> bytesOf;
 };
 
-// The one character that iconv makes of bytes, or kNone when they are not exactly one
-// character; incomplete is set when the bytes are the start of a longer sequence.
-char16_t decodeOne(iconv_t cd, const char* bytes, size_t size, bool* incomplete = nullptr) {
-    char in[2] = {bytes[0], size > 1 ? bytes[1] : char(0)};
-    char* src = in;
-    size_t srcLeft = size;
-    char32_t out[2] = {};
-    char* dst = reinterpret_cast<char*>(out);
-    size_t dstLeft = sizeof out;
+// Runs one conversion of a few bytes alone; returns the output size, or -1 when iconv refused
+// them (incomplete tells whether they were the start of a longer sequence).
+int convertAlone(iconv_t cd, const char* in, size_t inSize, char* out, size_t outSize,
+                 bool* incomplete = nullptr) {
+    char buffer[8] = {};
+    for (size_t i = 0; i < inSize; ++i)
+        buffer[i] = in[i];
+    char* src = buffer;
+    size_t srcLeft = inSize;
+    char* dst = out;
+    size_t dstLeft = outSize;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
     if (incomplete)
         *incomplete = r == static_cast<size_t>(-1) && errno == EINVAL;
-    if (r == static_cast<size_t>(-1) || srcLeft != 0 || dstLeft != sizeof out - sizeof(char32_t) ||
-        out[0] > 0xFFFF)
+    if (r == static_cast<size_t>(-1) || srcLeft != 0)
+        return -1;
+    return static_cast<int>(outSize - dstLeft);
+}
+
+// The one character that iconv makes of bytes, or kNone when they are not exactly one.
+char16_t decodeAlone(iconv_t cd, const char* bytes, size_t size, bool* incomplete = nullptr) {
+    char32_t out[2] = {};
+    const int n =
+        convertAlone(cd, bytes, size, reinterpret_cast<char*>(out), sizeof out, incomplete);
+    if (n != static_cast<int>(sizeof(char32_t)) || out[0] > 0xFFFF)
         return kNone;
     return static_cast<char16_t>(out[0]);
 }
 
-DecodeTables buildDecodeTables() {
-    DecodeTables t;
-    iconv_t cd = iconv_open("UTF-32LE", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return t;
-    t.valid = true;
-    t.pair.assign(65536, kNone);
-    for (int b = 0; b < 256; ++b) {
-        const char byte = static_cast<char>(b);
-        bool incomplete = false;
-        t.single[b] = decodeOne(cd, &byte, 1, &incomplete);
-        t.lead[b] = incomplete;
-        if (!incomplete)
-            continue;
-        for (int second = 0; second < 256; ++second) {
-            const char two[2] = {byte, static_cast<char>(second)};
-            t.pair[static_cast<size_t>(b << 8 | second)] = decodeOne(cd, two, 2);
+Tables buildTables() {
+    Tables t;
+    iconv_t toUnicode = iconv_open("UTF-32LE", "CP932");
+    iconv_t fromUnicode = iconv_open("CP932", "UTF-32LE");
+    if (toUnicode != reinterpret_cast<iconv_t>(-1) &&
+        fromUnicode != reinterpret_cast<iconv_t>(-1)) {
+        t.valid = true;
+        t.pair.assign(65536, kNone);
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            bool incomplete = false;
+            t.single[b] = decodeAlone(toUnicode, &byte, 1, &incomplete);
+            t.lead[b] = incomplete;
+            if (!incomplete)
+                continue;
+            for (int second = 0; second < 256; ++second) {
+                const char two[2] = {byte, static_cast<char>(second)};
+                t.pair[static_cast<size_t>(b << 8 | second)] = decodeAlone(toUnicode, two, 2);
+            }
+        }
+        t.bytesOf.assign(65536, kNone);
+        for (char32_t u = 0; u < 0x10000; ++u) {
+            if (u >= 0xD800 && u < 0xE000)
+                continue; // surrogates are no characters of their own
+            char out[4];
+            const int n = convertAlone(fromUnicode, reinterpret_cast<const char*>(&u), sizeof u,
+                                       out, sizeof out);
+            const auto b0 = static_cast<unsigned char>(out[0]);
+            const auto b1 = static_cast<unsigned char>(out[1]);
+            if (n == 1)
+                t.bytesOf[u] = b0;
+            else if (n == 2 && b0 != 0)
+                t.bytesOf[u] = static_cast<char16_t>(b0 << 8 | b1);
         }
     }
-    iconv_close(cd);
+    if (toUnicode != reinterpret_cast<iconv_t>(-1))
+        iconv_close(toUnicode);
+    if (fromUnicode != reinterpret_cast<iconv_t>(-1))
+        iconv_close(fromUnicode);
     return t;
 }
 
-const DecodeTables& decodeTables() {
-    static const DecodeTables tables = buildDecodeTables();
-    return tables;
+const Tables& tables() {
+    static const Tables t = buildTables();
+    return t;
 }
 
 } // namespace
 
+QByteArray encode(const QString& text) {
+    const Tables& t = tables();
+    if (!t.valid)
+        return {};
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    char* out = bytes.data();
+    qsizetype n = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar ch = text[i];
+        // A character beyond the 16-bit range (a surrogate pair, or a surrogate alone) is not in
+        // the code page and becomes one '?'.
+        if (ch.isHighSurrogate() && i + 1 < size && text[i + 1].isLowSurrogate())
+            ++i;
+        const char16_t code = ch.isSurrogate() ? kNone : t.bytesOf[ch.unicode()];
+        if (code == kNone) {
+            out[n++] = '?';
+        } else if (code < 0x100) {
+            out[n++] = static_cast<char>(code);
+        } else {
+            out[n++] = static_cast<char>(code >> 8);
+            out[n++] = static_cast<char>(code & 0xFF);
+        }
+    }
+    bytes.truncate(n);
+    return bytes;
+}
+
 QString decode(QByteArrayView bytes) {
-    const DecodeTables& t = decodeTables();
+    const Tables& t = tables();
     if (!t.valid)
         return {};
     QString text(bytes.size(), Qt::Uninitialized);

@@ -107,6 +107,37 @@ TEST(Cp932, DecodesEverySequenceAsTheSystemConverterDoes) {
     iconv_close(cd);
 }
 
+TEST(Cp932, EncodesEveryCharacterAsTheSystemConverterDoes) {
+    iconv_t cd = iconv_open("CP932", "UTF-32LE");
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    int mismatches = 0;
+    for (char32_t u = 0; u < 0x10000; ++u) {
+        if (u >= 0xD800 && u < 0xE000)
+            continue;
+        char32_t in = u;
+        char* src = reinterpret_cast<char*>(&in);
+        size_t srcLeft = sizeof in;
+        char out[8];
+        char* dst = out;
+        size_t dstLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        const bool ok = iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1);
+        const QByteArray expected = ok ? QByteArray(out, dst - out) : QByteArray("?");
+        const QByteArray got = cp932::encode(QString(QChar(static_cast<char16_t>(u))));
+        if (got != expected && ++mismatches <= 5)
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(u);
+    }
+    EXPECT_EQ(mismatches, 0);
+    iconv_close(cd);
+}
+
+TEST(Cp932, SurrogatesBecomeOneQuestionMarkPerCharacter) {
+    EXPECT_EQ(cp932::encode(QStringLiteral("a😀b")), QByteArray("a?b"));
+    const QChar lone[] = {QChar(u'x'), QChar(char16_t(0xD800)), QChar(u'y'),
+                          QChar(char16_t(0xDC00))};
+    EXPECT_EQ(cp932::encode(QString(lone, 4)), QByteArray("x?y?"));
+}
+
 TEST(Cp932, EmptyTextIsEmptyBytes) {
     EXPECT_TRUE(cp932::encode(QString()).isEmpty());
     EXPECT_TRUE(cp932::decode(QByteArray()).isEmpty());
