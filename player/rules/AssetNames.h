@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace kest {
+
+// Picture and music files of a page, relative to the program's folder. The player loads them and
+// the story checker looks for them, so both form the names here. Numbers are plain decimal.
+
+inline constexpr int kTitleBackground = 0; // background 0 shows the title picture
+inline constexpr int kEndBackground = 31;  // background 31 shows the ending picture
+
+QString titlePictureFile(); // gra/title.bmp, required
+QString endPictureFile();   // gra/end.bmp, required
+
+// gra/title.bmp for 0, gra/end.bmp for 31, gra/bg<n>.bmp otherwise.
+QString backgroundFile(int n);
+// Title and ending backgrounds are loaded without an existence test; the others only when present.
+bool backgroundRequired(int n);
+
+QString characterFile(int n);     // gra/ch<n>.bmp
+QString characterMaskFile(int n); // gra/ch<n>s.bmp
+QString musicFile(int n);         // bgm/bgm<n>.mid
+
+} // namespace kest

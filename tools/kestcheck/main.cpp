@@ -1,0 +1,133 @@
+// kestcheck: explores every route of a story under the player's flag rules and reports what a
+// reader can run into; draws the story map and lists routes for play-testing.
+
+#include "tools/kestcheck/CoverageRoutes.h"
+#include "tools/kestcheck/Report.h"
+#include "tools/kestcheck/StoryMap.h"
+#include "tools/kestconv/StoryJson.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+constexpr int kClean = 0;
+constexpr int kFound = 1;
+constexpr int kBadInput = 2;
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "kestcheck: %s\n", message.toLocal8Bit().constData());
+    return kBadInput;
+}
+
+void print(const QByteArray& bytes) {
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kestcheck"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Checks a story: explores every state (page and flags 0..11) a reader can reach from "
+        "\"始める\", by the forward arrow and every open choice, once in the first play (flag 11 "
+        "at 0) and once after finishing (flag 11 at 1), and reports soft-locks, endless loops, "
+        "unreachable pages and endings, choices that are never or always open, flag changes that "
+        "are always cut, missing pictures and music, and damaged branch targets and flag numbers, "
+        "each with the shortest route that shows it.\n"
+        "STORY is a story folder (read as the player reads it) or a .json story file.\n"
+        "Exit status: 0 no error found, 1 errors found, 2 bad input or output."));
+    parser.addHelpOption();
+    const QCommandLineOption jsonOption(
+        QStringLiteral("json"), QStringLiteral("Write the report (or the routes) as JSON."));
+    const QCommandLineOption routesOption(
+        QStringLiteral("routes"),
+        QStringLiteral("Print choice sequences that together visit every reachable page and take "
+                       "every open choice, instead of the findings."));
+    const QCommandLineOption mapOption(
+        QStringLiteral("map"),
+        QStringLiteral("Also write the story map to FILE: .dot as Graphviz text, .svg drawn by "
+                       "Graphviz's dot."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption maxOption(
+        QStringLiteral("max-states"),
+        QStringLiteral("Bound on the states of each play (default %1); beyond it the findings "
+                       "come from per-flag ranges.")
+            .arg(kest::check::kDefaultMaxStates),
+        QStringLiteral("N"));
+    const QCommandLineOption plainOption(QStringLiteral("plain"),
+                                         QStringLiteral("Read only the plain pair of the folder."));
+    const QCommandLineOption assetsOption(
+        QStringLiteral("assets"),
+        QStringLiteral("Folder whose gra/ and bgm/ are checked (default: the story folder; none "
+                       "for a .json story)."),
+        QStringLiteral("FOLDER"));
+    parser.addOptions({jsonOption, routesOption, mapOption, maxOption, plainOption, assetsOption});
+    parser.addPositionalArgument(QStringLiteral("STORY"),
+                                 QStringLiteral("A story folder or a .json story file."));
+
+    if (!parser.parse(QCoreApplication::arguments()))
+        return fail(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(kClean);
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 1)
+        return fail(QStringLiteral("expected one STORY; see --help"));
+    const QString source = args[0];
+
+    kest::check::CheckOptions options;
+    if (parser.isSet(maxOption)) {
+        bool ok = false;
+        const qulonglong n = parser.value(maxOption).toULongLong(&ok);
+        if (!ok || n == 0 || n > 0xF0000000ull)
+            return fail(QStringLiteral("--max-states: %1 is not a number of states")
+                            .arg(parser.value(maxOption)));
+        options.maxStates = n;
+    }
+    const QString mapPath = parser.value(mapOption);
+    if (parser.isSet(mapOption) && !kest::check::mapFormatKnown(mapPath))
+        return fail(QStringLiteral("--map: %1 must end in .svg or .dot").arg(mapPath));
+
+    kest::Story story = kest::Story::empty();
+    kest::FileResult read;
+    const bool json = source.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
+    if (json) {
+        if (parser.isSet(plainOption))
+            return fail(QStringLiteral("--plain needs a story folder, not %1").arg(source));
+        read = kest::storyjson::readJsonFile(source, story);
+    } else if (!QFileInfo(source).isDir()) {
+        read = kest::FileResult::failure(QStringLiteral("%1: no such folder").arg(source));
+    } else {
+        read = kest::storyjson::readFolder(source, parser.isSet(plainOption), story);
+        options.assetFolder = source;
+    }
+    if (!read)
+        return fail(read.error);
+    if (parser.isSet(assetsOption)) {
+        options.assetFolder = parser.value(assetsOption);
+        if (!QFileInfo(options.assetFolder).isDir())
+            return fail(QStringLiteral("--assets: %1: no such folder").arg(options.assetFolder));
+    }
+
+    const kest::check::Analysis analysis = kest::check::analyse(story, options);
+
+    if (parser.isSet(mapOption)) {
+        const kest::FileResult written = kest::check::writeMap(analysis, mapPath);
+        if (!written)
+            return fail(written.error);
+    }
+    if (parser.isSet(routesOption)) {
+        const kest::check::CoverageRoutes routes = kest::check::coverageRoutes(analysis);
+        print(parser.isSet(jsonOption) ? kest::check::routesJson(analysis, routes)
+                                       : kest::check::routesText(analysis, routes).toUtf8());
+    } else {
+        print(parser.isSet(jsonOption) ? kest::check::jsonReport(analysis, source)
+                                       : kest::check::textReport(analysis, source).toUtf8());
+    }
+    return analysis.count(kest::check::Severity::Error) > 0 ? kFound : kClean;
+}
