@@ -1,4 +1,5 @@
 #include "editor/EditorWindow.h"
+#include "platform/AppIcon.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kest::installFontSubstitutions();
+    QApplication::setWindowIcon(kest::appIcon());
     kest::EditorWindow window(kest::EditorBuild::kestedit(),
                               QCoreApplication::applicationDirPath());
     window.show();

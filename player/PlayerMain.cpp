@@ -1,5 +1,6 @@
 #include "player/PlayerMain.h"
 
+#include "platform/AppIcon.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/Sequencer.h"
@@ -12,6 +13,7 @@ namespace kest {
 int runPlayer(int argc, char** argv, const PlayerBuild& build) {
     QApplication app(argc, argv);
     installFontSubstitutions();
+    QApplication::setWindowIcon(appIcon());
 
     RealClock clock;
     std::unique_ptr<Mci> sequencer = createSequencer();
