@@ -26,9 +26,9 @@ class SurfaceBox;
 // What the player window needs from outside: its folder, the pauses, the sequencer and the way
 // the program ends. Tests pass a temporary folder, a recording clock and a hook for the end.
 struct PlayerEnvironment {
-    QString folder;              // the program's folder: date/, save/, gra/, bgm/ lie under it
-    Clock* clock = nullptr;      // blocking pauses
-    Mci* mci = nullptr;          // the MIDI sequencer
+    QString folder;                   // the program's folder: date/, save/, gra/, bgm/ lie under it
+    Clock* clock = nullptr;           // blocking pauses
+    Mci* mci = nullptr;               // the MIDI sequencer
     std::function<void()> endProgram; // ends the program at once; no further handler runs
 };
 
@@ -51,7 +51,7 @@ class PlayerWindow : public QWidget {
 
 public:
     static constexpr int kWidth = 640;
-    static constexpr int kHeight = 456;       // the window shows rows 0..455 of a 640 x 480 frame
+    static constexpr int kHeight = 456; // the window shows rows 0..455 of a 640 x 480 frame
     static constexpr int kFrameHeight = 480;
     static constexpr int kHistory = 21;
     static constexpr PageNo kEmptyHistory = 301;
@@ -61,16 +61,16 @@ public:
 
     // --- State -----------------------------------------------------------------------------
     Story story = Story::empty();
-    QByteArray bgmStatus;                       // reply buffer of the mode query, 16 characters
-    std::uint8_t cleared = 0;                   // cleared-game value from save/flag0.DAT
-    std::array<std::uint8_t, 12> flags{};       // FlagTable, flags 0..11
-    std::array<PageNo, kHistory> history{};     // PageHistory, entry 0 the page left last
+    QByteArray bgmStatus;                   // reply buffer of the mode query, 16 characters
+    std::uint8_t cleared = 0;               // cleared-game value from save/flag0.DAT
+    std::array<std::uint8_t, 12> flags{};   // FlagTable, flags 0..11
+    std::array<PageNo, kHistory> history{}; // PageHistory, entry 0 the page left last
     PageNo currentPage = 0;
-    std::uint8_t m = 0;                         // MenuState
-    std::int16_t f = 0;                         // backlog position
-    std::int16_t insu = 0;                      // page shown by the backlog
-    std::array<std::uint8_t, 2> current{};      // background on screen, music last started
-    bool musicStopped = false;                  // a music-0 page stopped current[1]'s piece
+    std::uint8_t m = 0;                    // MenuState
+    std::int16_t f = 0;                    // backlog position
+    std::int16_t insu = 0;                 // page shown by the backlog
+    std::array<std::uint8_t, 2> current{}; // background on screen, music last started
+    bool musicStopped = false;             // a music-0 page stopped current[1]'s piece
 
     // Loaded pictures.
     std::array<QImage, 3> chrImg;
@@ -84,8 +84,8 @@ public:
     Surface bgPic;
     Surface chrs;
     Surface chr;
-    Surface Pic1;   // black overlay colour layer
-    Surface Pic2;   // overlay mask, gra/amikake.bmp
+    Surface Pic1; // black overlay colour layer
+    Surface Pic2; // overlay mask, gra/amikake.bmp
 
     // --- Controls ----------------------------------------------------------------------------
     std::array<PressLabel*, 9> mes{};
@@ -96,7 +96,8 @@ public:
     PressLabel* rl = nullptr;         // "続きから"
     QLabel* Lll = nullptr;            // slot-list heading
     std::array<PressLabel*, 8> ls{};  // title-screen slot labels
-    std::array<QLineEdit*, 12> Text1{}; // flag monitor boxes 1..11 (index 0 unused); debug build only
+    std::array<QLineEdit*, 12>
+        Text1{}; // flag monitor boxes 1..11 (index 0 unused); debug build only
     QTimer bgmTimer;
     QTimer Timer1;
 
