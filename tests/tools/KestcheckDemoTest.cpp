@@ -38,6 +38,13 @@ TEST(KestcheckDemo, DemoStoryHasNoErrorAndOnlyItsKnownWarnings) {
     for (const Finding& f : a.findings)
         endings += f.kind == QLatin1String("ending");
     EXPECT_EQ(endings, 5);
+
+    // Past a tiny bound the per-flag ranges still prove page 18's two choices cover every value.
+    options.maxStates = 50;
+    const Analysis rough = analyse(read, options);
+    EXPECT_FALSE(rough.exact);
+    EXPECT_EQ(rough.count(Severity::Error), 0);
+    EXPECT_EQ(rough.count(Severity::Warning), 3); // the two above and the bound itself
 }
 
 } // namespace

@@ -50,6 +50,51 @@ bool mayBeClosed(const FlagBox& box, const ChoiceRule& rule) {
     return atLeastMayFail || atMostMayFail;
 }
 
+// Whether some flag values inside the box leave no choice that leads anywhere. Only the flags the
+// conditions test matter, and only on either side of each threshold, so a few values per flag
+// stand for the whole range; each combination is judged by the player's own rule.
+bool mayLock(const Story& story, int page, const FlagBox& box) {
+    std::array<std::vector<int>, kFlagCount> values;
+    auto consider = [&](int flag, int v) {
+        if (flag <= 0 || flag >= kFlagCount)
+            return;
+        v = std::clamp(v, box[flag].lo, box[flag].hi);
+        if (std::find(values[flag].begin(), values[flag].end(), v) == values[flag].end())
+            values[flag].push_back(v);
+    };
+    for (int k = 0; k < kChoices; ++k) {
+        if (!choiceActive(story, page, k))
+            continue;
+        const ChoiceRule r = story.rule(page, k);
+        for (int v : {r.minValue - 1, static_cast<int>(r.minValue)})
+            consider(r.minFlag, v);
+        for (int v : {static_cast<int>(r.maxValue), r.maxValue + 1})
+            consider(r.maxFlag, v);
+    }
+    std::vector<int> flags;
+    for (int f = 0; f < kFlagCount; ++f)
+        if (!values[f].empty())
+            flags.push_back(f);
+    FlagTable table{};
+    for (int f = 0; f < kFlagCount; ++f)
+        table[f] = static_cast<std::uint8_t>(box[f].lo);
+    std::vector<std::size_t> at(flags.size(), 0);
+    while (true) {
+        for (std::size_t i = 0; i < flags.size(); ++i)
+            table[flags[i]] = static_cast<std::uint8_t>(values[flags[i]][at[i]]);
+        bool moves = false;
+        for (int k = 0; k < kChoices && !moves; ++k)
+            moves = choiceTakable(story, page, k, table) && isBranchTarget(story.branches[page][k]);
+        if (!moves)
+            return true;
+        std::size_t i = 0;
+        while (i < flags.size() && ++at[i] == values[flags[i]].size())
+            at[i++] = 0;
+        if (i == flags.size())
+            return false;
+    }
+}
+
 } // namespace
 
 Approximation approximate(const Story& story, std::uint8_t cleared) {
@@ -79,11 +124,9 @@ Approximation approximate(const Story& story, std::uint8_t cleared) {
         queued[p] = false;
         const FlagBox box = a.boxes[p];
         bool anyActive = false;
-        bool surelyMoves = false;
         for (int k = 0; k < kChoices; ++k)
             anyActive = anyActive || choiceActive(story, p, k);
         if (!anyActive) {
-            surelyMoves = true;
             if (p == kBranchEnding)
                 a.mayEnd[p * 4] = true;
             else
@@ -103,7 +146,6 @@ Approximation approximate(const Story& story, std::uint8_t cleared) {
             a.mayOpen[p][k] = true;
             if (!isBranchTarget(target))
                 continue;
-            surelyMoves = surelyMoves || !mayClose;
             // The effects in the player's order, each on the range of the flag at that moment.
             const std::array<std::pair<int, std::uint8_t>, 2> fx{
                 {{rule.addFlag1, rule.addDelta1}, {rule.addFlag2, rule.addDelta2}}};
@@ -127,7 +169,7 @@ Approximation approximate(const Story& story, std::uint8_t cleared) {
             else
                 reach(target == kBranchPageZero ? 0 : target, open);
         }
-        a.maySoftLock[p] = !surelyMoves;
+        a.maySoftLock[p] = anyActive && mayLock(story, p, box);
     }
     for (int p = 0; p < kPages; ++p)
         if (a.reached[p])
