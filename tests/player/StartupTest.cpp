@@ -248,8 +248,12 @@ TEST_F(StartupTest, PressesReachTheirHandlers) {
     player.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
 
+    // On the title screen the forward arrow lies under the title picture, out of reach.
+    ASSERT_FALSE(player.yazitusi1->isHidden());
+    EXPECT_EQ(player.childAt(580, 430), player.titlepic);
     QTest::mouseClick(player.startlabel, Qt::LeftButton);
     EXPECT_TRUE(player.titlepic->isHidden());
+    EXPECT_EQ(player.childAt(580, 430), player.yazitusi1);
     EXPECT_EQ(player.mes[0]->text(), QStringLiteral("一行目"));
     EXPECT_TRUE(player.bgmTimer.isActive());
 
