@@ -262,6 +262,17 @@ TEST(Kestcheck, DamagedChoicesAreReportedOnEveryPage) {
     }
 }
 
+TEST(Kestcheck, EndingFromPageZeroCannotBeFinished) {
+    Story story = linearStory(2);
+    setChoice(story, 0, 2, kBranchEnding);
+    setChoice(story, 0, 0, 1);
+    const auto found = ofKind(check(story), "ending-on-page-0");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].severity, Severity::Error);
+    EXPECT_EQ(found[0].choice, 2);
+    EXPECT_TRUE(ofKind(check(linearStory(2)), "ending-on-page-0").empty());
+}
+
 TEST(Kestcheck, MissingPicturesAndMusicOfReachedPages) {
     test::TempDir dir;
     for (const char* file : {"gra/title.bmp", "gra/end.bmp", "gra/bg1.bmp", "gra/ch3s.bmp",

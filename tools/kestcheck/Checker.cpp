@@ -95,6 +95,15 @@ void staticFindings(const Story& story, Collector& out) {
                              .arg(k)
                              .arg(r.minValue)
                              .arg(r.maxValue)));
+            // The ending picture ignores clicks while the page on screen is page 0.
+            if (p == 0 && target == kBranchEnding)
+                out.add(
+                    make(Severity::Error, "ending-on-page-0", p, k,
+                         QStringLiteral("page 0 choice %1 shows the ending from page 0, where a "
+                                        "click on the ending picture does nothing: the reader "
+                                        "cannot finish and the story is never recorded as "
+                                        "finished")
+                             .arg(k)));
             // The protected text pads every line with blanks, so a line of blanks is an empty one.
             if (story.lines[p][kFirstChoiceLine + k].trimmed().isEmpty())
                 out.add(make(Severity::Error, "empty-choice-line", p, k,
