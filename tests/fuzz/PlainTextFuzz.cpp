@@ -1,0 +1,17 @@
+// The plain text reader on any bytes; the story it leaves must still write out whole.
+#include "story/StoryFiles.h"
+#include "tests/fuzz/FuzzInput.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace kest;
+    fuzz::putFile(QStringLiteral("date/SINARIO.DAT2"), data, size);
+    Story story = Story::editorDefaults();
+    const FileResult read = ReadPlainText(story, fuzz::scratchFolder());
+    if (!read && read.error.isEmpty())
+        std::abort(); // a failure must say what went wrong
+    if (!WritePlainText(story, fuzz::scratchFolder()))
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,23 @@
+// The protected table reader on any bytes: a file of the right size comes back byte for byte.
+#include "story/StoryFiles.h"
+#include "tests/fuzz/FuzzInput.h"
+
+#include <QFile>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace kest;
+    fuzz::putFile(QStringLiteral("date/GAME.DAT"), data, size);
+    Story story = Story::editorDefaults();
+    const FileResult read = ReadProtectedTables(story, fuzz::scratchFolder());
+    if (!read && read.error.isEmpty())
+        std::abort();
+    if (static_cast<qint64>(size) == kTableFileSize) {
+        if (!read || !WriteProtectedTables(story, fuzz::scratchFolder()))
+            std::abort();
+        QFile file(fuzz::scratchPath(QStringLiteral("date/GAME.DAT")));
+        if (!file.open(QIODevice::ReadOnly) || file.readAll() != fuzz::bytesOf(data, size))
+            std::abort();
+    }
+    return 0;
+}
