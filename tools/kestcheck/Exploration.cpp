@@ -24,10 +24,17 @@ Key keyOf(const State& s) {
     return k;
 }
 
+std::uint64_t mix(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+// Every byte of the key must reach the low bits that pick the slot.
 std::uint64_t hashOf(const Key& k) {
-    std::uint64_t h = k.lo * 0x9E3779B97F4A7C15ull;
-    h ^= (k.hi + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2)) * 0xC2B2AE3D27D4EB4Full;
-    return h ^ (h >> 29);
+    return mix(k.lo ^ mix(k.hi + 0x9E3779B97F4A7C15ull));
 }
 
 // Open addressing over indices into the state list; the keys live beside it.
