@@ -1,6 +1,7 @@
 #include "platform/Cp932.h"
 #include "platform/FileProbe.h"
 #include "player/PlayerWindow.h"
+#include "player/rules/AssetNames.h"
 
 namespace kest {
 
@@ -20,7 +21,7 @@ void PlayerWindow::UpdateMusic() {
     if (n != 0 && (n != current[1] || musicStopped)) {
         send(mci, QStringLiteral("stop midifile "));
         send(mci, QStringLiteral("close midifile"));
-        const QString path = programPath(QStringLiteral("bgm/bgm%1.mid").arg(int(n)));
+        const QString path = programPath(musicFile(n));
         if (FileExists(path)) {
             send(mci,
                  QStringLiteral("open ") + path + QStringLiteral(" type sequencer alias midifile"));

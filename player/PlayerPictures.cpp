@@ -2,6 +2,7 @@
 #include "platform/Picture.h"
 #include "player/PlayerWindow.h"
 #include "player/SurfaceBox.h"
+#include "player/rules/AssetNames.h"
 
 namespace kest {
 
@@ -35,18 +36,15 @@ void PlayerWindow::LoadStartupPictures() {
 void PlayerWindow::LoadPagePictures() {
     for (int slot = 0; slot < 3; ++slot) {
         const int n = story.characters[currentPage][slot];
-        const QString base = programPath(QStringLiteral("gra/ch%1").arg(n));
-        loadIfPresent(base + QStringLiteral(".bmp"), chrImg[slot]);
-        loadIfPresent(base + QStringLiteral("s.bmp"), chrsImg[slot]);
+        loadIfPresent(programPath(characterFile(n)), chrImg[slot]);
+        loadIfPresent(programPath(characterMaskFile(n)), chrsImg[slot]);
     }
 
     const int n = story.background[currentPage];
-    if (n == 0)
-        bgImg = loadRequiredPicture(QStringLiteral("gra/title.bmp"));
-    else if (n == 31)
-        bgImg = loadRequiredPicture(QStringLiteral("gra/end.bmp"));
+    if (backgroundRequired(n))
+        bgImg = loadRequiredPicture(backgroundFile(n));
     else
-        loadIfPresent(programPath(QStringLiteral("gra/bg%1.bmp").arg(n)), bgImg);
+        loadIfPresent(programPath(backgroundFile(n)), bgImg);
 }
 
 } // namespace kest
