@@ -210,6 +210,14 @@ TEST(Kestcheck, DirectSettingOfAnUnconditionedChoiceIsFollowed) {
     const Analysis a = check(story);
     EXPECT_EQ(a.count(Severity::Error), 0) << dump(a);
     EXPECT_EQ(a.runs[0].flagMax[4], 7);
+    EXPECT_TRUE(ofKind(a, "untested-flag").empty());
+
+    story.branches[2][0] = 3;
+    story.setRule(2, 0, {});
+    const auto untested = ofKind(check(story), "untested-flag");
+    ASSERT_EQ(untested.size(), 1u);
+    EXPECT_TRUE(
+        untested[0].message.startsWith(QStringLiteral("flag 4 is changed (first on page 1)")));
 }
 
 TEST(Kestcheck, DamagedChoicesAreReportedOnEveryPage) {

@@ -115,6 +115,39 @@ void staticFindings(const Story& story, Collector& out) {
     }
 }
 
+// Flags that choices change but no condition ever reads: the changes have no consequence.
+void untestedFlags(const Story& story, Collector& out) {
+    std::array<bool, kFlagCount> tested{};
+    std::array<int, kFlagCount> changedOn{};
+    changedOn.fill(-1);
+    for (int p = 0; p < kPages; ++p)
+        for (int k = 0; k < kChoices; ++k) {
+            if (!choiceActive(story, p, k))
+                continue;
+            const ChoiceRule r = story.rule(p, k);
+            for (int f : {int(r.minFlag), int(r.maxFlag)})
+                if (f > 0 && f < kFlagCount)
+                    tested[f] = true;
+            std::vector<int> changed;
+            if (r.addDelta1 != kDeltaZero)
+                changed.push_back(r.addFlag1);
+            if (r.addDelta2 != kDeltaZero)
+                changed.push_back(r.addFlag2);
+            if (!r.conditioned() && r.minValue != 0)
+                changed.push_back(r.minValue);
+            for (int f : changed)
+                if (f > 0 && f < kFlagCount && changedOn[f] < 0)
+                    changedOn[f] = p;
+        }
+    for (int f = 1; f < kFlagCount; ++f)
+        if (changedOn[f] >= 0 && !tested[f])
+            out.add(make(Severity::Note, "untested-flag", changedOn[f], -2,
+                         QStringLiteral("flag %1 is changed (first on page %2) but no condition "
+                                        "tests it")
+                             .arg(f)
+                             .arg(changedOn[f])));
+}
+
 // Every ending the story offers: page 300's arrow when the page is used, and every choice that
 // branches to 300.
 std::vector<std::pair<int, int>> possibleEndings(const Story& story) {
@@ -525,6 +558,7 @@ Analysis analyse(const Story& story, const CheckOptions& options) {
                          .arg(over.join(QStringLiteral(", ")))));
     }
     staticFindings(story, out);
+    untestedFlags(story, out);
     if (a.exact)
         exactFindings(a, out);
     else
