@@ -138,6 +138,14 @@ TEST_F(KestcheckProgram, MapAndRoutes) {
         QString::fromUtf8(routes.out)
             .contains(QStringLiteral("route 1 (first play): p3 choice 0 「おわり」 → ending")))
         << routes.out.toStdString();
+    const Outcome json = kestcheck(
+        {QStringLiteral("--routes"), QStringLiteral("--json"), folderWith(test::linearStory(3))});
+    const QJsonArray list =
+        QJsonDocument::fromJson(json.out).object()[QStringLiteral("routes")].toArray();
+    ASSERT_EQ(list.size(), 1) << json.out.toStdString();
+    EXPECT_EQ(list[0][QStringLiteral("ends")].toString(), QStringLiteral("ending"));
+    EXPECT_EQ(list[0][QStringLiteral("steps")].toArray().size(), 4);
+
     const Outcome help = kestcheck({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("--max-states"));

@@ -54,6 +54,18 @@ TEST(Kestcheck, LinearStoryChecksClean) {
     EXPECT_EQ(a.runs[0].states.size(), 5u);
 }
 
+TEST(Kestcheck, ReadingThroughToPage300EndsByItsForwardArrow) {
+    Story story = Story::editorDefaults();
+    story.lines[0][0] = QStringLiteral("はじまり");
+    const Analysis a = check(story);
+    const auto endings = ofKind(a, "ending");
+    ASSERT_EQ(endings.size(), 1u) << dump(a);
+    EXPECT_EQ(endings[0].page, 300);
+    EXPECT_EQ(endings[0].choice, kArrow);
+    EXPECT_EQ(endings[0].route->steps.size(), 301u);
+    EXPECT_EQ(a.count(Severity::Error) + a.count(Severity::Warning), 0) << dump(a);
+}
+
 TEST(Kestcheck, SoftLockIsFoundWithTheShortestRouteToIt) {
     // Page 1 offers a brave and a timid choice; page 2 lets only the brave go on.
     Story story = linearStory(3);

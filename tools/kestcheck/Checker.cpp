@@ -148,9 +148,9 @@ void untestedFlags(const Story& story, Collector& out) {
                              .arg(changedOn[f])));
 }
 
-// Every ending the story offers: page 300's arrow when the page is used, and every choice that
-// branches to 300.
-std::vector<std::pair<int, int>> possibleEndings(const Story& story) {
+// Every ending the story offers: page 300's arrow when the page is used or reached, and every
+// choice that branches to 300.
+std::vector<std::pair<int, int>> possibleEndings(const Story& story, bool reached300) {
     std::vector<std::pair<int, int>> endings;
     bool arrow300 = true;
     for (int k = 0; k < kChoices; ++k) {
@@ -160,7 +160,7 @@ std::vector<std::pair<int, int>> possibleEndings(const Story& story) {
         for (int k = 0; k < kChoices; ++k)
             if (choiceActive(story, p, k) && story.branches[p][k] == kBranchEnding)
                 endings.emplace_back(p, k);
-    if (arrow300 && pageUsed(story, kBranchEnding))
+    if (arrow300 && (reached300 || pageUsed(story, kBranchEnding)))
         endings.emplace_back(kBranchEnding, kArrow);
     return endings;
 }
@@ -342,7 +342,7 @@ void exactFindings(const Analysis& a, Collector& out) {
         }
     }
 
-    for (const auto& [p, m] : possibleEndings(story)) {
+    for (const auto& [p, m] : possibleEndings(story, a.reachedAtAll(kBranchEnding))) {
         const std::uint32_t e0 = a.runs[0].ending(p, m);
         const std::uint32_t e1 = a.runs[1].ending(p, m);
         if (e0 == kNone && e1 == kNone) {
@@ -478,7 +478,7 @@ void approximateFindings(const Analysis& a, Collector& out) {
             }
         }
     }
-    for (const auto& [p, m] : possibleEndings(story))
+    for (const auto& [p, m] : possibleEndings(story, a.reachedAtAll(kBranchEnding)))
         if (!x0.mayEnd[p * 4 + m + 1] && !x1.mayEnd[p * 4 + m + 1])
             out.add(make(Severity::Warning, "unreachable-ending", p, m,
                          QStringLiteral("no route reaches %1").arg(endingName(story, p, m))));
