@@ -58,9 +58,11 @@ void silenceSynthLog() {
 bool pieceStillPlaying(fluid_player_t* player) {
     if (player == nullptr || fluid_player_get_status(player) != FLUID_PLAYER_PLAYING)
         return false;
-    // The piece is loaded on the first tick; until then the total is 0.
+    // The piece is loaded on the first tick; until then the total is 0. A piece without events
+    // keeps a total of 0 while its clock runs on: it has ended.
     const int total = fluid_player_get_total_ticks(player);
-    return total <= 0 || fluid_player_get_current_tick(player) < total;
+    const int tick = fluid_player_get_current_tick(player);
+    return total <= 0 ? tick == 0 : tick < total;
 }
 
 fluid_settings_t* newSynthSettings(double sampleRate) {
