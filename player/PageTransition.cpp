@@ -2,6 +2,7 @@
 #include "player/PlayerWindow.h"
 #include "player/PressLabel.h"
 #include "player/SurfaceBox.h"
+#include "player/rules/AssetNames.h"
 #include "player/rules/FlagRules.h"
 #include "player/rules/PageHistory.h"
 #include "player/rules/SaveFiles.h"
@@ -119,7 +120,7 @@ void PlayerWindow::ForwardArrowRelease() {
 }
 
 void PlayerWindow::ShowEnding() {
-    titlepic->setPicture(loadRequiredPicture(u"gra/end.bmp"_s));
+    titlepic->setPicture(loadRequiredPicture(endPictureFile()));
     startlabel->hide();
     titlepic->show();
 }

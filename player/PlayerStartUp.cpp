@@ -1,24 +1,11 @@
 #include "platform/FileProbe.h"
 #include "player/PlayerWindow.h"
 #include "player/SurfaceBox.h"
+#include "player/rules/AssetNames.h"
+#include "player/rules/SaveFiles.h"
 #include "story/StoryFiles.h"
 
-#include <QFile>
-
 namespace kest {
-
-namespace {
-
-// The first byte of the cleared-game file; a missing or empty file is a story never finished.
-std::uint8_t readCleared(const QString& path) {
-    QFile file(path);
-    char byte = 0;
-    if (!file.open(QIODevice::ReadOnly) || file.read(&byte, 1) != 1)
-        return 0;
-    return static_cast<std::uint8_t>(byte);
-}
-
-} // namespace
 
 void PlayerWindow::PlayerStartUp() {
     const QString& folder = env_.folder;
@@ -31,7 +18,8 @@ void PlayerWindow::PlayerStartUp() {
     else if (FileExists(plainTablesPath(folder)))
         ReadPlainTables(story, folder);
 
-    cleared = readCleared(programPath(QStringLiteral("save/flag0.DAT")));
+    // A missing or empty cleared-game file is a story never finished.
+    cleared = readClearedFile(folder);
     flags[11] = cleared;
 
     if (FileExists(protectedTextPath(folder)))
@@ -41,7 +29,7 @@ void PlayerWindow::PlayerStartUp() {
 
     setWindowTitle(story.title);
     LoadStartupPictures();
-    titlepic->setPicture(loadRequiredPicture(QStringLiteral("gra/title.bmp")));
+    titlepic->setPicture(loadRequiredPicture(titlePictureFile()));
     history.fill(kEmptyHistory);
 }
 
