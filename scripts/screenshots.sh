@@ -63,3 +63,7 @@ shoot player-debug kestrun_dbg $start $forward $forward $forward $choice1
 # The editor loads the demo story, goes to page 3 with F2 and shows its branch panel.
 shoot editor-branch kestedit 448,12 526,72 30,45 key:F2 key:F2 key:F2 560,12
 shoot editor-dx kestedit_dx 912,369 30,45 key:F2 key:F2 key:F2
+
+# The demo story's map, drawn by the story checker.
+kestcheck=$(dirname "$game")/bin/kestcheck
+[ -x "$kestcheck" ] && "$kestcheck" --map "$out/story-map.svg" "$game" >/dev/null && echo "$out/story-map.svg"
