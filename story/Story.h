@@ -8,11 +8,11 @@ namespace kest {
 
 using PageNo = std::int16_t;
 
-inline constexpr int kPages = 301;        // pages 0..300
-inline constexpr int kLinesPerPage = 9;   // text lines of a page; lines 6..8 carry the choices
-inline constexpr int kChoices = 3;        // choice c is line 6 + c
-inline constexpr int kBranchRows = 302;   // row 301 belongs to no page but is stored
-inline constexpr int kRuleBytes = 8;      // bytes of a ChoiceRule
+inline constexpr int kPages = 301;      // pages 0..300
+inline constexpr int kLinesPerPage = 9; // text lines of a page; lines 6..8 carry the choices
+inline constexpr int kChoices = 3;      // choice c is line 6 + c
+inline constexpr int kBranchRows = 302; // row 301 belongs to no page but is stored
+inline constexpr int kRuleBytes = 8;    // bytes of a ChoiceRule
 inline constexpr int kFirstChoiceLine = 6;
 
 inline constexpr PageNo kBranchNone = 0;
@@ -50,7 +50,8 @@ struct Story {
     std::array<QString, kPages> comments{};
     std::array<std::uint8_t, kPages> bgm{};
     std::array<std::uint8_t, kPages> background{};
-    std::array<std::array<std::uint8_t, kChoices>, kPages> characters{}; // slot 0 right, 1 left, 2 centre
+    std::array<std::array<std::uint8_t, kChoices>, kPages>
+        characters{}; // slot 0 right, 1 left, 2 centre
     std::array<std::array<PageNo, kChoices>, kBranchRows> branches{};
     std::array<std::array<std::array<std::uint8_t, kChoices>, kPages>, kRuleBytes> rules{};
 

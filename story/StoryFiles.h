@@ -20,15 +20,15 @@ struct FileResult {
 };
 
 // Paths under a story folder (the folder that holds date/).
-QString plainTablesPath(const QString& folder);    // date/GAME.DAT2
-QString plainTextPath(const QString& folder);      // date/SINARIO.DAT2
+QString plainTablesPath(const QString& folder);     // date/GAME.DAT2
+QString plainTextPath(const QString& folder);       // date/SINARIO.DAT2
 QString protectedTablesPath(const QString& folder); // date/GAME.DAT
 QString protectedTextPath(const QString& folder);   // date/SINARIO.DAT
 
 inline constexpr qint64 kTableFileSize = 10541;
 inline constexpr int kPlainTextLines = 3011;
 inline constexpr int kProtectedTextLines = 12643;
-inline constexpr int kColumns = 41;       // column 0 is always empty
+inline constexpr int kColumns = 41;        // column 0 is always empty
 inline constexpr int kProtectedWidth = 40; // characters of a line kept by the protected text
 
 // Plain pair. Writers replace the file atomically and never damage the previous one; they do not
@@ -43,7 +43,8 @@ using ColumnTable = std::array<std::array<QString, kColumns>, kPages>;
 
 void PadLines(Story& story);
 ColumnTable BuildColumnTable(const Story& story);
-FileResult WriteProtectedText(const Story& story, const ColumnTable& columns, const QString& folder);
+FileResult WriteProtectedText(const Story& story, const ColumnTable& columns,
+                              const QString& folder);
 FileResult WriteProtectedTables(const Story& story, const QString& folder);
 FileResult ReadProtectedText(Story& story, const QString& folder);
 FileResult ReadProtectedTables(Story& story, const QString& folder);

@@ -12,9 +12,13 @@ TempDir::TempDir() {
         throw std::runtime_error("cannot create a temporary folder");
 }
 
-QString TempDir::file(const QString& relative) const { return dir_.filePath(relative); }
+QString TempDir::file(const QString& relative) const {
+    return dir_.filePath(relative);
+}
 
-void TempDir::mkdir(const QString& relative) const { QDir(dir_.path()).mkpath(relative); }
+void TempDir::mkdir(const QString& relative) const {
+    QDir(dir_.path()).mkpath(relative);
+}
 
 void TempDir::write(const QString& relative, const QByteArray& bytes) const {
     const QString path = file(relative);
