@@ -1,8 +1,12 @@
-# kest_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [WIDGETS])
+# kest_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [WIDGETS] [LABELS <labels...>]
+#               [TIMEOUT <seconds, 300 by default>])
 # One GoogleTest executable per call, its cases registered with ctest one by one.
-# WIDGETS gives the executable a QApplication on the offscreen platform.
+# WIDGETS gives the executable a QApplication on the offscreen platform; LABELS are ctest labels.
 function(kest_add_test)
-  cmake_parse_arguments(T "WIDGETS" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WIDGETS" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   kest_warnings(${T_NAME})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -12,10 +16,16 @@ function(kest_add_test)
     target_link_libraries(${T_NAME} PRIVATE kest_test_support)
   endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock)
+  set(labels)
+  if(T_LABELS)
+    set(labels LABELS "${T_LABELS}")
+  endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
-               TIMEOUT 300)
+    # One variable only: a list here would be split into separate properties by the discovery,
+    # dropping the ones after it. The widget test main picks the offscreen platform itself.
+    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
+               TIMEOUT ${T_TIMEOUT} ${labels})
 endfunction()
 
 # kest_add_benchmark(NAME <name> SOURCES <files...> LIBS <targets...>): built, never run by ctest.
