@@ -9,19 +9,38 @@ namespace kest::cp932 {
 namespace {
 
 // Both directions run through tables that iconv fills once: a story text file is a few hundred
-// kilobytes, and converting it byte by byte through iconv costs milliseconds. iconv stays the
-// authority on what each sequence and each character means; the code page keeps no shift state.
+// kilobytes, and converting it through iconv costs milliseconds. iconv stays the authority on
+// what each sequence and each character means; the code page keeps no shift state.
 constexpr char16_t kNone = 0xFFFF; // not a character the code page produces
 
-struct Tables {
+struct DecodeTables {
     bool valid = false;
-    // Decoding.
     std::array<char16_t, 256> single{}; // a byte that is a character by itself
     std::array<bool, 256> lead{};       // a byte that needs a second one
     std::vector<char16_t> pair;         // lead << 8 | second byte
-    // Encoding, for every UTF-16 unit: one byte (below 0x100), two bytes (high byte first) or
-    // kNone.
+};
+
+// For every UTF-16 unit: one byte (below 0x100), two bytes (high byte first) or kNone.
+struct EncodeTable {
+    bool valid = false;
     std::vector<char16_t> bytesOf;
+};
+
+// An iconv descriptor for one direction, closed with the object.
+class Descriptor {
+public:
+    Descriptor(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Descriptor() {
+        if (valid())
+            iconv_close(cd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() const { return cd_; }
+
+private:
+    iconv_t cd_;
 };
 
 // Runs one conversion of a few bytes alone; returns the output size, or -1 when iconv refused
@@ -54,57 +73,67 @@ char16_t decodeAlone(iconv_t cd, const char* bytes, size_t size, bool* incomplet
     return static_cast<char16_t>(out[0]);
 }
 
-Tables buildTables() {
-    Tables t;
-    iconv_t toUnicode = iconv_open("UTF-32LE", "CP932");
-    iconv_t fromUnicode = iconv_open("CP932", "UTF-32LE");
-    if (toUnicode != reinterpret_cast<iconv_t>(-1) &&
-        fromUnicode != reinterpret_cast<iconv_t>(-1)) {
-        t.valid = true;
-        t.pair.assign(65536, kNone);
-        for (int b = 0; b < 256; ++b) {
-            const char byte = static_cast<char>(b);
-            bool incomplete = false;
-            t.single[b] = decodeAlone(toUnicode, &byte, 1, &incomplete);
-            t.lead[b] = incomplete;
-            if (!incomplete)
-                continue;
-            for (int second = 0; second < 256; ++second) {
-                const char two[2] = {byte, static_cast<char>(second)};
-                t.pair[static_cast<size_t>(b << 8 | second)] = decodeAlone(toUnicode, two, 2);
-            }
-        }
-        t.bytesOf.assign(65536, kNone);
-        for (char32_t u = 0; u < 0x10000; ++u) {
-            if (u >= 0xD800 && u < 0xE000)
-                continue; // surrogates are no characters of their own
-            char out[4];
-            const int n = convertAlone(fromUnicode, reinterpret_cast<const char*>(&u), sizeof u,
-                                       out, sizeof out);
-            const auto b0 = static_cast<unsigned char>(out[0]);
-            const auto b1 = static_cast<unsigned char>(out[1]);
-            if (n == 1)
-                t.bytesOf[u] = b0;
-            else if (n == 2 && b0 != 0)
-                t.bytesOf[u] = static_cast<char16_t>(b0 << 8 | b1);
+// The two directions are filled apart: the player decodes its story at start-up and encodes only
+// the odd command, so neither pays for the other's table.
+DecodeTables buildDecodeTables() {
+    DecodeTables t;
+    const Descriptor toUnicode("UTF-32LE", "CP932");
+    if (!toUnicode.valid())
+        return t;
+    t.valid = true;
+    t.pair.assign(65536, kNone);
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        bool incomplete = false;
+        t.single[b] = decodeAlone(toUnicode.get(), &byte, 1, &incomplete);
+        t.lead[b] = incomplete;
+        if (!incomplete)
+            continue;
+        for (int second = 0; second < 256; ++second) {
+            const char two[2] = {byte, static_cast<char>(second)};
+            t.pair[static_cast<size_t>(b << 8 | second)] = decodeAlone(toUnicode.get(), two, 2);
         }
     }
-    if (toUnicode != reinterpret_cast<iconv_t>(-1))
-        iconv_close(toUnicode);
-    if (fromUnicode != reinterpret_cast<iconv_t>(-1))
-        iconv_close(fromUnicode);
     return t;
 }
 
-const Tables& tables() {
-    static const Tables t = buildTables();
+EncodeTable buildEncodeTable() {
+    EncodeTable t;
+    const Descriptor fromUnicode("CP932", "UTF-32LE");
+    if (!fromUnicode.valid())
+        return t;
+    t.valid = true;
+    t.bytesOf.assign(65536, kNone);
+    for (char32_t u = 0; u < 0x10000; ++u) {
+        if (u >= 0xD800 && u < 0xE000)
+            continue; // surrogates are no characters of their own
+        char out[4];
+        const int n = convertAlone(fromUnicode.get(), reinterpret_cast<const char*>(&u), sizeof u,
+                                   out, sizeof out);
+        const auto b0 = static_cast<unsigned char>(out[0]);
+        const auto b1 = static_cast<unsigned char>(out[1]);
+        if (n == 1)
+            t.bytesOf[u] = b0;
+        else if (n == 2 && b0 != 0)
+            t.bytesOf[u] = static_cast<char16_t>(b0 << 8 | b1);
+    }
+    return t;
+}
+
+const DecodeTables& decodeTables() {
+    static const DecodeTables t = buildDecodeTables();
+    return t;
+}
+
+const EncodeTable& encodeTable() {
+    static const EncodeTable t = buildEncodeTable();
     return t;
 }
 
 } // namespace
 
 QByteArray encode(const QString& text) {
-    const Tables& t = tables();
+    const EncodeTable& t = encodeTable();
     if (!t.valid)
         return {};
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
@@ -132,7 +161,7 @@ QByteArray encode(const QString& text) {
 }
 
 QString decode(QByteArrayView bytes) {
-    const Tables& t = tables();
+    const DecodeTables& t = decodeTables();
     if (!t.valid)
         return {};
     QString text(bytes.size(), Qt::Uninitialized);
