@@ -10,7 +10,7 @@ shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(plain_text protected_text plain_tables protected_tables slot_file story_json picture
-           mci_command)
+           mci_command midi_file)
 fi
 
 cmake --preset fuzz >/dev/null

@@ -16,7 +16,8 @@ QTemporaryDir& folder() {
     static const bool made = [] {
         if (!dir.isValid() || !QDir(dir.path()).mkpath(QStringLiteral("date")) ||
             !QDir(dir.path()).mkpath(QStringLiteral("save")) ||
-            !QDir(dir.path()).mkpath(QStringLiteral("gra"))) {
+            !QDir(dir.path()).mkpath(QStringLiteral("gra")) ||
+            !QDir(dir.path()).mkpath(QStringLiteral("bgm"))) {
             std::fprintf(stderr, "cannot make the fuzz folder\n");
             std::abort();
         }

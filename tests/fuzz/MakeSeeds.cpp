@@ -4,6 +4,8 @@
 #include "platform/Cp932.h"
 #include "player/rules/SaveFiles.h"
 #include "story/StoryFiles.h"
+#include "tools/assets/DemoMusic.h"
+#include "tools/assets/MidiWriter.h"
 #include "tools/kestconv/StoryJson.h"
 
 #include <QBuffer>
@@ -177,6 +179,23 @@ bool commandSeeds(const QString& corpus) {
     return true;
 }
 
+bool musicSeeds(const QString& corpus) {
+    const QString out = corpus + QStringLiteral("/midi_file");
+    assets::MidiTrack conductor;
+    conductor.tempo(0, 400000);
+    assets::MidiTrack tune;
+    tune.programChange(0, 1, 40);
+    tune.controller(0, 1, 7, 100);
+    tune.note(0, 48, 1, 60, 90);
+    tune.note(48, 48, 1, 64, 90);
+    assets::MidiTrack silent;
+    silent.trackName(0, QByteArrayLiteral("silent"));
+    return put(out, QStringLiteral("short"), assets::shortTestMusic()) &&
+           put(out, QStringLiteral("two_tracks"),
+               assets::standardMidiFile({conductor, tune}, 96)) &&
+           put(out, QStringLiteral("no_notes"), assets::standardMidiFile({conductor, silent}, 96));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -186,7 +205,7 @@ int main(int argc, char** argv) {
     }
     const QString corpus = QString::fromLocal8Bit(argv[1]);
     if (!storySeeds(corpus) || !slotSeeds(corpus) || !pictureSeeds(corpus) ||
-        !commandSeeds(corpus)) {
+        !commandSeeds(corpus) || !musicSeeds(corpus)) {
         std::fprintf(stderr, "kest_fuzz_seeds: cannot write the seeds\n");
         return 1;
     }
