@@ -17,12 +17,15 @@ TEST(EditorSoak, TenThousandPageSwitchesAndAHundredSavesRoundTrip) {
     EditorFixture f;
     EditorWindow& w = *f.w;
     qint64 settled = 0;
+    int page = 0;
     for (int i = 1; i <= kSwitches; ++i) {
         if (i % 50 == 0) { // an edit on the page shown, stored by the next switch
             const QString text = QStringLiteral("%1回目の書き換え").arg(i);
             f.type(w.mes[i % kLinesPerPage], text);
         }
         i % 7 == 0 ? f.previousPage() : f.nextPage();
+        page = (page + (i % 7 == 0 ? kPages - 1 : 1)) % kPages;
+        ASSERT_EQ(w.currentPage, page);
         if (i == 1000)
             settled = residentBytes();
     }
