@@ -1,4 +1,5 @@
-// The plain text reader on any bytes; the story it leaves must still write out whole.
+// The plain text reader on any bytes. The story it leaves must still write out whole, and a file
+// it read without complaint comes back from that write as the same story.
 #include "story/StoryFiles.h"
 #include "tests/fuzz/FuzzInput.h"
 
@@ -13,5 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort(); // a failure must say what went wrong
     if (!WritePlainText(story, fuzz::scratchFolder()))
         std::abort();
+    if (read) {
+        Story again = Story::editorDefaults();
+        if (!ReadPlainText(again, fuzz::scratchFolder()) || !(again == story))
+            std::abort();
+    }
     return 0;
 }
