@@ -22,9 +22,10 @@ function(kest_add_test)
   endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
-    # One variable only: a list here would be split into separate properties by the discovery,
-    # dropping the ones after it. The widget test main picks the offscreen platform itself.
-    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
+    # One variable per property: a list would be split into separate properties by the
+    # discovery, dropping the ones after it.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
                TIMEOUT ${T_TIMEOUT} ${labels})
 endfunction()
 
