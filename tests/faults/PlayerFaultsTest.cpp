@@ -24,8 +24,6 @@ class PlayerDiskFaults : public EngineTest {};
 
 TEST_F(PlayerDiskFaults, ASaveOnAFullDiskKeepsTheSlotAndThePlayerGoing) {
     SmallDisk disk(dir.file(QStringLiteral("save")), 256 * 1024);
-    if (!disk.mounted())
-        GTEST_SKIP() << disk.why();
     open();
     reach(1);
     menuItem(1);
@@ -53,10 +51,9 @@ TEST_F(PlayerDiskFaults, ASaveOnAFullDiskKeepsTheSlotAndThePlayerGoing) {
 
 TEST_F(PlayerDiskFaults, FinishingOnAReadOnlyDiskEndsTheProgramAndKeepsTheClearedFile) {
     SmallDisk disk(dir.file(QStringLiteral("save")), 64 * 1024);
-    if (!disk.mounted())
-        GTEST_SKIP() << disk.why();
     dir.write(QStringLiteral("save/flag0.DAT"), QByteArray(1, '\0'));
-    ASSERT_TRUE(disk.makeReadOnly());
+    if (!disk.makeReadOnly())
+        GTEST_SKIP() << disk.why();
     open();
     reach(1);
     pressLine(8); // flag 3 <= 1: the ending
