@@ -16,20 +16,15 @@ void PressLabel::mousePressEvent(QMouseEvent* event) {
 
 void PressLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    const Qt::MouseButton button = event->button();
-    const bool inside = rect().contains(event->position().toPoint());
-    const bool click = inside && button == Qt::LeftButton && !afterDoubleClick_;
-    afterDoubleClick_ = false;
-    Q_EMIT released(button);
+    const bool click = presses_.releaseIsClick(*event, rect());
+    Q_EMIT released(event->button());
     if (click)
         Q_EMIT clicked();
 }
 
-// A double click is press, release, double click, release: the second press is no press and its
-// release no click, so a quick second click never acts twice.
 void PressLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
-    afterDoubleClick_ = true;
+    presses_.doubleClicked();
 }
 
 } // namespace kest

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "player/PressTracker.h"
+
 #include <QLabel>
 
 namespace kest {
@@ -23,7 +25,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    bool afterDoubleClick_ = false;
+    PressTracker presses_;
 };
 
 } // namespace kest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Blit.h"
+#include "player/PressTracker.h"
 
 #include <QWidget>
 
@@ -33,7 +34,7 @@ protected:
 
 private:
     Surface surface_;
-    bool afterDoubleClick_ = false;
+    PressTracker presses_;
 };
 
 } // namespace kest
