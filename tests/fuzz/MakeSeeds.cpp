@@ -4,6 +4,7 @@
 #include "platform/Cp932.h"
 #include "player/rules/SaveFiles.h"
 #include "story/StoryFiles.h"
+#include "tests/support/BmpBytes.h"
 #include "tools/assets/DemoMusic.h"
 #include "tools/assets/MidiWriter.h"
 #include "tools/kestconv/StoryJson.h"
@@ -15,8 +16,8 @@
 #include <QImageWriter>
 #include <QJsonDocument>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <cstdio>
+#include <vector>
 
 using namespace kest;
 
@@ -105,33 +106,18 @@ bool slotSeeds(const QString& corpus) {
            put(out, QStringLiteral("cleared"), slurp(clearedFilePath(dir.path())));
 }
 
-void put16(QByteArray& b, int at, quint16 v) {
-    qToLittleEndian(v, b.data() + at);
-}
-void put32(QByteArray& b, int at, quint32 v) {
-    qToLittleEndian(v, b.data() + at);
+// The palette the seeds use: a few distinct colours.
+std::vector<QRgb> seedPalette(int colours) {
+    std::vector<QRgb> palette;
+    for (int i = 0; i < colours; ++i)
+        palette.push_back(QRgb(0x102030 * i));
+    return palette;
 }
 
 // A 40-byte-header BMP around the given pixel bytes, for the depths Qt does not write.
 QByteArray bmp(int bpp, int width, int height, int colours, const QByteArray& pixels,
                quint32 compression) {
-    const int headers = 14 + 40 + 4 * colours;
-    QByteArray b(headers, '\0');
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(b, 2, quint32(headers + pixels.size()));
-    put32(b, 10, quint32(headers));
-    put32(b, 14, 40);
-    put32(b, 18, quint32(width));
-    put32(b, 22, quint32(height));
-    put16(b, 26, 1);
-    put16(b, 28, quint16(bpp));
-    put32(b, 30, compression);
-    put32(b, 34, quint32(pixels.size()));
-    put32(b, 46, quint32(colours));
-    for (int i = 0; i < colours; ++i)
-        put32(b, 54 + 4 * i, quint32(0x102030 * i));
-    return b + pixels;
+    return test::bmpFile(bpp, width, height, seedPalette(colours), pixels, compression);
 }
 
 QByteArray qtBmp(QImage image) {
