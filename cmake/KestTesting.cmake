@@ -1,3 +1,5 @@
+include(GoogleTest)
+
 # kest_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [WIDGETS] [LABELS <labels...>]
 #               [TIMEOUT <seconds, 300 by default>])
 # One GoogleTest executable per call, its cases registered with ctest one by one.
@@ -40,4 +42,28 @@ function(kest_add_benchmark)
   kest_warnings(${B_NAME})
   set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
   target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark_main)
+endfunction()
+
+# kest_add_core_test(NAME <name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
+#                    [TIMEOUT <seconds, 300 by default>])
+# A test of the core: GoogleTest's own main and no Qt, so that it builds in every preset.
+function(kest_add_core_test)
+  cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
+  kest_warnings(${T_NAME})
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main)
+  set(labels)
+  if(T_LABELS)
+    set(labels LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT_MODIFICATION
+                 "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
+               TIMEOUT ${T_TIMEOUT} ${labels})
 endfunction()
