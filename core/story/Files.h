@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/text/Text.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace kest {
+
+// A file's full path as the front end names it. Paths are joined with '/'.
+using Path = Text;
+
+// folder + '/' + relative, without doubling a separator; an empty folder gives relative alone.
+Path joinPath(const Path& folder, std::u16string_view relative);
+
+struct FileRead {
+    bool ok = false;
+    Bytes bytes;            // at most the limit asked for
+    std::uint64_t size = 0; // the whole file's size
+    Text error;             // why the file could not be opened
+};
+
+struct FileWrite {
+    bool ok = false;
+    Text error; // what failed, e.g. "cannot write: No space left on device"
+};
+
+// The files of a story folder as the core reaches them: on the desktop the real file system, in
+// the browser what the page fetched and keeps.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // True when the file exists and can be opened for reading; a folder counts as missing.
+    virtual bool exists(const Path& path) = 0;
+    // Up to limit bytes from the start of the file.
+    virtual FileRead read(const Path& path, std::uint64_t limit) = 0;
+    // Replaces the file with bytes through a temporary file in the same folder, so that a failed
+    // write leaves the previous file as it was. With makeFolder a missing parent folder is made
+    // first; without it the folder must exist.
+    virtual FileWrite writeAtomically(const Path& path, std::string_view bytes,
+                                      bool makeFolder) = 0;
+};
+
+} // namespace kest
