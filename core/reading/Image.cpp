@@ -1,0 +1,58 @@
+#include "core/reading/Image.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace kest {
+
+Image::Image(int width, int height, Pixel fill) {
+    if (width <= 0 || height <= 0)
+        return;
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+}
+
+void Image::fill(Pixel value) {
+    std::fill(pixels_.begin(), pixels_.end(), value);
+}
+
+void blit(Image& dst, int x, int y, int w, int h, const Image& src, int sx, int sy, RasterOp op) {
+    if (dst.isNull() || src.isNull() || w <= 0 || h <= 0)
+        return;
+    // Clip the rectangle so that both its source and its destination pixels exist; in 64 bits,
+    // so that no place or size, however far out, overflows.
+    using Wide = std::int64_t;
+    const Wide left = std::max({Wide(0), -Wide(x), -Wide(sx)});
+    const Wide top = std::max({Wide(0), -Wide(y), -Wide(sy)});
+    const Wide right = std::min({Wide(w), Wide(dst.width()) - x, Wide(src.width()) - sx});
+    const Wide bottom = std::min({Wide(h), Wide(dst.height()) - y, Wide(src.height()) - sy});
+    if (left >= right || top >= bottom)
+        return;
+    // From here on every coordinate lies inside both pictures.
+    const int dx = int(x + left), dy = int(y + top);
+    const int fromX = int(sx + left), fromY = int(sy + top);
+    const int columns = int(right - left), rows = int(bottom - top);
+
+    // The alpha byte is always 0xFF; only the colour bits take part in the operation.
+    constexpr Pixel kColour = 0x00FFFFFF;
+    for (int r = 0; r < rows; ++r) {
+        Pixel* d = dst.row(dy + r) + dx;
+        const Pixel* s = src.row(fromY + r) + fromX;
+        switch (op) {
+        case RasterOp::SRCCOPY:
+            std::copy(s, s + columns, d);
+            break;
+        case RasterOp::SRCAND:
+            for (int c = 0; c < columns; ++c)
+                d[c] = kBlack | ((d[c] & s[c]) & kColour);
+            break;
+        case RasterOp::SRCPAINT:
+            for (int c = 0; c < columns; ++c)
+                d[c] = kBlack | ((d[c] | s[c]) & kColour);
+            break;
+        }
+    }
+}
+
+} // namespace kest

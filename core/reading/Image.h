@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace kest {
+
+// A pixel as 0xAARRGGBB; pictures are 32-bit RGB, so the alpha byte is always 0xFF.
+using Pixel = std::uint32_t;
+inline constexpr Pixel kBlack = 0xFF000000;
+
+// A picture of 32-bit RGB pixels, rows top to bottom. The default picture is null: no pixels.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Pixel fill = kBlack);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isNull() const { return pixels_.empty(); }
+    Pixel pixel(int x, int y) const { return pixels_[index(x, y)]; }
+    void setPixel(int x, int y, Pixel value) { pixels_[index(x, y)] = value; }
+    void fill(Pixel value);
+    Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    const Pixel* bits() const { return pixels_.data(); }
+    Pixel* bits() { return pixels_.data(); }
+
+    friend bool operator==(const Image&, const Image&) = default;
+
+private:
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(x);
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Pixel> pixels_;
+};
+
+// Raster operations, with the values of the classic GDI constants, applied bit by bit to each
+// pixel's colour value.
+enum class RasterOp : std::uint32_t {
+    SRCCOPY = 0x00CC0020,  // source
+    SRCAND = 0x008800C6,   // destination AND source
+    SRCPAINT = 0x00EE0086, // destination OR source
+};
+
+// Copies the w x h rectangle at (sx, sy) of src onto dst at (x, y) with op. The copy is clipped to
+// both images; where the source has no pixels (outside it, or a null image) the destination keeps
+// what it had.
+void blit(Image& dst, int x, int y, int w, int h, const Image& src, int sx, int sy, RasterOp op);
+
+// A surface with a persistent image, as every drawing target of the player has: it keeps what is
+// drawn on it, and a picture given to it becomes its image and its size.
+class Surface {
+public:
+    Surface() = default;
+    Surface(int width, int height, Pixel fill = kBlack) : image_(width, height, fill) {}
+
+    // The surface takes the picture and its size; a null picture leaves it empty (0 x 0).
+    void setPicture(const Image& picture) { image_ = picture; }
+    const Image& image() const { return image_; }
+    Image& image() { return image_; }
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    bool isEmpty() const { return image_.isNull(); }
+
+private:
+    Image image_;
+};
+
+} // namespace kest

@@ -1,0 +1,101 @@
+// Start-up and the picture files.
+#include "core/reading/AssetNames.h"
+#include "core/reading/Layout.h"
+#include "core/reading/PictureCheck.h"
+#include "core/reading/ReadingEngine.h"
+#include "core/story/StoryFiles.h"
+
+namespace kest {
+
+ReadingEngine::ReadingEngine(Path folder, ReadingServices services)
+    : screen(layout::kFrameWidth, layout::kFrameHeight),
+      P(layout::kFrameWidth, layout::kFrameHeight),
+      Pic1(layout::kFrameWidth, layout::kFrameHeight), folder_(std::move(folder)),
+      services_(std::move(services)) {
+    PlayerStartUp();
+}
+
+void ReadingEngine::PlayerStartUp() {
+    FileSystem& files = *services_.files;
+    bgmStatus = Bytes(16, ' ');
+
+    // Each kind of file prefers its protected form. What a damaged file held is used as read;
+    // the player reports nothing.
+    if (files.exists(protectedTablesPath(folder_)))
+        ReadProtectedTables(story, files, folder_);
+    else if (files.exists(plainTablesPath(folder_)))
+        ReadPlainTables(story, files, folder_);
+
+    // A missing or empty cleared-game file is a story never finished.
+    cleared = readClearedFile(files, folder_);
+    flags[kClearedFlag] = cleared;
+
+    if (files.exists(protectedTextPath(folder_)))
+        ReadProtectedText(story, files, folder_);
+    if (!files.exists(protectedTextPath(folder_)) && files.exists(plainTextPath(folder_)))
+        ReadPlainText(story, files, folder_);
+
+    LoadStartupPictures();
+    titlepic.surface.setPicture(loadRequiredPicture(titlePictureFile()));
+    ++titleRevision;
+    history.fill(kEmptyHistory);
+}
+
+Path ReadingEngine::programPath(std::u16string_view relative) const {
+    return joinPath(folder_, relative);
+}
+
+Image ReadingEngine::loadPicture(const Path& path) {
+    const FileRead file = services_.files->read(path, kLargestPictureFile + 1);
+    if (!file.ok || file.size > kLargestPictureFile || !bmpComplete(file.bytes) ||
+        !services_.pictures)
+        return {};
+    return services_.pictures->decode(file.bytes);
+}
+
+// Loads an optional picture into `into` when the file is there and reads as a picture; otherwise
+// `into` keeps what it held.
+void ReadingEngine::loadIfPresent(std::u16string_view relative, Image& into) {
+    const Path path = programPath(relative);
+    if (!services_.files->exists(path))
+        return;
+    Image picture = loadPicture(path);
+    if (!picture.isNull())
+        into = std::move(picture);
+}
+
+Image ReadingEngine::loadRequiredPicture(std::u16string_view relative) {
+    Image picture = loadPicture(programPath(relative));
+    if (picture.isNull())
+        picture = Image(layout::kFrameWidth, layout::kFrameHeight);
+    return picture;
+}
+
+void ReadingEngine::LoadStartupPictures() {
+    for (int i = 0; i < 4; ++i)
+        loadIfPresent(arrowFile(i), arrowImg[i]);
+
+    Image overlay;
+    loadIfPresent(overlayFile(), overlay);
+    if (!overlay.isNull())
+        Pic2.setPicture(overlay);
+
+    yazitusi1.picture = 0;
+    yazitusi2.picture = 2;
+}
+
+void ReadingEngine::LoadPagePictures() {
+    for (int slot = 0; slot < 3; ++slot) {
+        const int n = story.characters[currentPage][slot];
+        loadIfPresent(characterFile(n), chrImg[slot]);
+        loadIfPresent(characterMaskFile(n), chrsImg[slot]);
+    }
+
+    const int n = story.background[currentPage];
+    if (backgroundRequired(n))
+        bgImg = loadRequiredPicture(backgroundFile(n));
+    else
+        loadIfPresent(backgroundFile(n), bgImg);
+}
+
+} // namespace kest
