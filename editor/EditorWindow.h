@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/EditorBuild.h"
-#include "story/Story.h"
+#include "core/story/Story.h"
 
 #include <QString>
 #include <QWidget>
@@ -35,7 +35,7 @@ public:
     const EditorBuild build;
     const QString folder;
     Story story = Story::editorDefaults();
-    QString& title = story.title; // the story title travels with the story files
+    Text& title = story.title; // the story title travels with the story files
     PageNo currentPage = 0;
     std::function<void(const QString&)> tellAuthor;
 

@@ -3,7 +3,8 @@
 // the author, and the panel stays open so that the author can try again.
 #include "editor/EditorWindow.h"
 #include "platform/FileProbe.h"
-#include "story/StoryFiles.h"
+#include "platform/QtText.h"
+#include "platform/StoryFolder.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -29,15 +30,15 @@ bool EditorWindow::EnsureDateFolder(const QString& what) {
 
 void EditorWindow::Save() {
     StorePage();
-    title = titletext->text();
+    title = toText(titletext->text());
     if (!EnsureDateFolder(kSaveFailed))
         return;
     if (const FileResult result = WritePlainTables(story, folder); !result) {
-        tellAuthor(kSaveFailed + result.error);
+        tellAuthor(kSaveFailed + toQString(result.error));
         return;
     }
     if (const FileResult result = WritePlainText(story, folder); !result) {
-        tellAuthor(kSaveFailed + result.error);
+        tellAuthor(kSaveFailed + toQString(result.error));
         return;
     }
     if (build.panelButtons())
@@ -57,11 +58,11 @@ void EditorWindow::Load() {
     Story loaded = Story::editorDefaults();
     QStringList faults;
     if (const FileResult result = ReadPlainTables(loaded, folder); !result)
-        faults << result.error;
+        faults << toQString(result.error);
     if (const FileResult result = ReadPlainText(loaded, folder); !result)
-        faults << result.error;
+        faults << toQString(result.error);
     story = std::move(loaded);
-    titletext->setText(title);
+    titletext->setText(toQString(title));
     ShowPage();
     if (!faults.isEmpty()) {
         tellAuthor(kLoadFailed + faults.join(QLatin1Char('\n')));
@@ -77,16 +78,16 @@ void EditorWindow::ProtectedSave() {
     Story padded = story;
     PadLines(padded);
     const ColumnTable columns = BuildColumnTable(padded);
-    title = titletext->text();
+    title = toText(titletext->text());
     padded.title = title;
     if (!EnsureDateFolder(kSaveFailed))
         return;
     if (const FileResult result = WriteProtectedTables(padded, folder); !result) {
-        tellAuthor(kSaveFailed + result.error);
+        tellAuthor(kSaveFailed + toQString(result.error));
         return;
     }
     if (const FileResult result = WriteProtectedText(padded, columns, folder); !result) {
-        tellAuthor(kSaveFailed + result.error);
+        tellAuthor(kSaveFailed + toQString(result.error));
         return;
     }
     story = std::move(padded);

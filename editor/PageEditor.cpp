@@ -1,6 +1,7 @@
 // The page editor: the two copies between the controls and the Story, the page switch, the
 // mirrors of the picture and music scroll bars, and the keys of the text lines.
 #include "editor/EditorWindow.h"
+#include "platform/QtText.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,7 +27,7 @@ std::uint8_t labelByte(const QLabel* label) {
 
 void EditorWindow::StorePage() {
     for (int line = 0; line < kLinesPerPage; ++line)
-        story.lines[currentPage][line] = mes[line]->text();
+        story.lines[currentPage][line] = toText(mes[line]->text());
     currentPage = static_cast<PageNo>(labelNumber(sinno));
     for (int slot = 0; slot < 3; ++slot)
         story.characters[currentPage][slot] = labelByte(chr[slot]);
@@ -34,13 +35,13 @@ void EditorWindow::StorePage() {
     story.bgm[currentPage] = labelByte(bgmno);
     for (int c = 0; c < kChoices; ++c)
         story.branches[currentPage][c] = static_cast<PageNo>(labelNumber(bungil[c]));
-    story.comments[currentPage] = comment->text();
+    story.comments[currentPage] = toText(comment->text());
     StoreRules();
 }
 
 void EditorWindow::ShowPage() {
     for (int line = 0; line < kLinesPerPage; ++line)
-        mes[line]->setText(story.lines[currentPage][line]);
+        mes[line]->setText(toQString(story.lines[currentPage][line]));
     sinno->setText(QString::number(currentPage));
     for (int slot = 0; slot < 3; ++slot)
         chr[slot]->setText(QString::number(story.characters[currentPage][slot]));
@@ -48,7 +49,7 @@ void EditorWindow::ShowPage() {
     bgmno->setText(QString::number(story.bgm[currentPage]));
     for (int c = 0; c < kChoices; ++c)
         bungil[c]->setText(QString::number(story.branches[currentPage][c]));
-    comment->setText(story.comments[currentPage]);
+    comment->setText(toQString(story.comments[currentPage]));
     ShowRules();
     // The all-panels window keeps its effect deltas signed at every page shown.
     if (build.layout == EditorLayout::AllShown)

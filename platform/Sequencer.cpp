@@ -4,6 +4,7 @@
 #include "platform/MciCommand.h"
 #include "platform/MidiEngine.h"
 #include "platform/MidiPiece.h"
+#include "platform/QtText.h"
 
 #include <QFile>
 #include <map>
@@ -23,8 +24,8 @@ public:
         pieces_.clear(); // before the engine they play on
     }
 
-    int mciSend(const QByteArray& command, char* reply, int replyLength) override {
-        const MciCommand c = parseMciCommand(cp932::decode(command));
+    int mciSend(const Bytes& command, char* reply, int replyLength) override {
+        const MciCommand c = parseMciCommand(cp932::decode(toQByteArray(command)));
         if (c.verb == MciCommand::Verb::Invalid)
             return kMciUnknownCommand;
         const QString key = c.alias.toCaseFolded();

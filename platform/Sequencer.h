@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Mci.h"
+#include "core/reading/Services.h"
 
 #include <QString>
 #include <memory>

@@ -1,9 +1,8 @@
 // The debug build's live view of flags 1..11.
+#include "platform/QtText.h"
 #include "player/PlayerWindow.h"
 
 #include <QLineEdit>
-
-using namespace Qt::StringLiterals;
 
 namespace kest {
 
@@ -12,7 +11,7 @@ void PlayerWindow::ShowFlags() {
         return;
     for (int i = 1; i < static_cast<int>(Text1.size()); ++i) {
         if (Text1[i])
-            Text1[i]->setText(u" "_s + QString::number(flags[i]));
+            Text1[i]->setText(toQString(engine_.flagText(i)));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/PlayerBuild.h"
+#include "core/reading/Layout.h"
 
 namespace kest {
 

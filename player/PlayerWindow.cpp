@@ -1,7 +1,8 @@
 #include "player/PlayerWindow.h"
 
+#include "platform/DesktopFiles.h"
 #include "platform/Fonts.h"
-#include "platform/Picture.h"
+#include "platform/QtText.h"
 #include "player/PressLabel.h"
 #include "player/SurfaceBox.h"
 
@@ -19,9 +20,13 @@ namespace {
 // whatever the screen's resolution (high-dpi scaling enlarges the whole window alike).
 QFont playerFont(const QString& family, int points) {
     QFont font(family);
-    font.setPixelSize(points * 96 / 72);
+    font.setPixelSize(layout::pixelsOfPoints(points));
     font.setBold(true);
     return font;
+}
+
+QRect toQRect(const layout::Rect& r) {
+    return QRect(r.x, r.y, r.width, r.height);
 }
 
 void setTextColour(QWidget* widget, const QColor& colour) {
@@ -30,21 +35,38 @@ void setTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-PressLabel* titleLabel(const QString& caption, QRect place, QWidget* parent) {
+PressLabel* titleLabel(const QString& caption, const layout::Rect& place, QWidget* parent) {
     auto* label = new PressLabel(caption, parent);
-    label->setFont(playerFont(kGothicFamily, 24));
-    label->setGeometry(place);
+    label->setFont(playerFont(kGothicFamily, layout::kTitleLabelPoints));
+    label->setGeometry(toQRect(place));
     return label;
+}
+
+ReadingServices servicesOf(const PlayerEnvironment& env, PictureDecoder& decoder) {
+    ReadingServices services;
+    services.files = &desktopFiles();
+    services.pictures = &decoder;
+    services.mci = env.mci;
+    services.endProgram = env.endProgram;
+    return services;
+}
+
+// The window is moved up by 22 twips on a 640 x 480 screen; at 15 twips per pixel that is
+// 1.47 pixels, and a window moves by whole pixels.
+constexpr int kTwipsPerPixel = 15;
+constexpr int kRaiseTwips = 22;
+int raisePixels() {
+    return (kRaiseTwips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 
 } // namespace
 
 PlayerWindow::PlayerWindow(const PlayerBuild& build, PlayerEnvironment env, QWidget* parent)
-    : QWidget(parent), screen(QSize(kWidth, kFrameHeight)), P(QSize(kWidth, kFrameHeight)),
-      Pic1(QSize(kWidth, kFrameHeight)), build_(build), env_(std::move(env)) {
+    : QWidget(parent), build_(build), env_(std::move(env)),
+      engine_(toText(env_.folder), servicesOf(env_, decoder_)) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(layout::kWindowWidth, layout::kWindowHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -53,9 +75,12 @@ PlayerWindow::PlayerWindow(const PlayerBuild& build, PlayerEnvironment env, QWid
     bgmTimer.setInterval(50);
     Timer1.setInterval(100);
 
+    for (int i = 0; i < 4; ++i)
+        arrows_[i] = toQImage(engine_.arrowImg[i]);
     createControls();
     wireEvents();
-    PlayerStartUp();
+    setWindowTitle(toQString(engine_.story.title));
+    showEngine();
     if (build_.flagMonitor)
         Timer1.start();
 }
@@ -65,41 +90,41 @@ PlayerWindow::~PlayerWindow() = default;
 void PlayerWindow::createControls() {
     // Creation order is stacking order: the page's lines and arrows, then the title picture in
     // front of them, then the flag monitor in front of everything.
-    const QFont mincho = playerFont(kMinchoFamily, 18);
-    for (int i = 0; i < 9; ++i) {
+    const QFont mincho = playerFont(kMinchoFamily, layout::kLinePoints);
+    for (int i = 0; i < kLinesPerPage; ++i) {
         auto* line = new PressLabel(QString(), this);
-        line->setGeometry(8, 16 + 48 * i, 617, 25);
+        line->setGeometry(toQRect(layout::lineRect(i)));
         line->setFont(mincho);
         line->setWordWrap(false);
         line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setTextColour(line, Qt::white);
+        setTextColour(line, QColor::fromRgba(layout::kLineColour));
         mes[i] = line;
     }
 
     yazitusi1 = new SurfaceBox(this);
-    yazitusi1->move(568, 424);
+    yazitusi1->move(layout::kForwardArrow.x, layout::kForwardArrow.y);
     yazitusi2 = new SurfaceBox(this);
-    yazitusi2->move(8, 424);
+    yazitusi2->move(layout::kBackArrow.x, layout::kBackArrow.y);
     yazitusi2->hide();
 
     titlepic = new SurfaceBox(this);
     titlepic->move(0, 0);
-    startlabel = titleLabel(QStringLiteral("始める"), QRect(248, 312, 105, 33), titlepic);
-    rl = titleLabel(QStringLiteral("続きから"), QRect(248, 360, 129, 33), titlepic);
+    startlabel = titleLabel(QStringLiteral("始める"), layout::kStartLabel, titlepic);
+    rl = titleLabel(QStringLiteral("続きから"), layout::kContinueLabel, titlepic);
 
     // A label of its own, so that a press on it never reaches the title picture's click.
     Lll = new PressLabel(QStringLiteral("読み込むセーブファイルの選択"), titlepic);
-    Lll->setFont(playerFont(kGothicFamily, 24));
-    Lll->setGeometry(QRect(build_.slotHeadingPos, QSize(441, 33)));
+    Lll->setFont(playerFont(kGothicFamily, layout::kTitleLabelPoints));
+    Lll->setGeometry(build_.slotHeadingPos.x, build_.slotHeadingPos.y, layout::kSlotHeadingWidth,
+                     layout::kSlotHeadingHeight);
     setTextColour(Lll, Qt::white);
     Lll->hide();
 
     static const char16_t* const digits[] = {u"１", u"２", u"３", u"４",
                                              u"５", u"６", u"７", u"８"};
-    for (int i = 0; i < 8; ++i) {
-        const QRect place((i % 2 == 0) ? 56 : 320, 96 + 72 * (i / 2), 225, 33);
-        ls[i] =
-            titleLabel(QStringLiteral("ファイル") + QString::fromUtf16(digits[i]), place, titlepic);
+    for (int i = 0; i < kSlotCount; ++i) {
+        ls[i] = titleLabel(QStringLiteral("ファイル") + QString::fromUtf16(digits[i]),
+                           layout::slotLabelRect(i), titlepic);
         setTextColour(ls[i], Qt::white);
         ls[i]->hide();
     }
@@ -107,58 +132,19 @@ void PlayerWindow::createControls() {
     if (build_.flagMonitor) {
         for (int i = 1; i <= 11; ++i) {
             auto* box = new QLineEdit(QStringLiteral("Text1"), this);
-            box->setGeometry(584, 16 + 24 * (i - 1), 49, 18);
+            box->setGeometry(toQRect(layout::flagBoxRect(i)));
             box->setTextMargins(0, 0, 0, 0);
             Text1[i] = box;
         }
     }
 }
 
-void PlayerWindow::wireEvents() {
-    for (int i = 0; i < 9; ++i)
-        connect(mes[i], &PressLabel::pressed, this,
-                [this, i](Qt::MouseButton button) { LinePress(i, button); });
-    connect(yazitusi1, &SurfaceBox::pressed, this, [this] { ForwardArrowPress(); });
-    connect(yazitusi1, &SurfaceBox::released, this, [this] { ForwardArrowRelease(); });
-    connect(yazitusi2, &SurfaceBox::pressed, this, [this] { BackArrowPress(); });
-    connect(yazitusi2, &SurfaceBox::released, this, [this] { BackArrowRelease(); });
-    connect(titlepic, &SurfaceBox::clicked, this, [this] { FinishStory(); });
-    connect(startlabel, &PressLabel::clicked, this, [this] { StartLabelClick(); });
-    connect(rl, &PressLabel::clicked, this, [this] { ContinueLabelClick(); });
-    for (int i = 0; i < 8; ++i)
-        connect(ls[i], &PressLabel::clicked, this, [this, i] { SlotLabelClick(i); });
-    connect(&bgmTimer, &QTimer::timeout, this, [this] { LoopMusic(); });
-    connect(&Timer1, &QTimer::timeout, this, [this] { ShowFlags(); });
-}
-
-QString PlayerWindow::programPath(const QString& relative) const {
-    return env_.folder + QLatin1Char('/') + relative;
-}
-
-QImage PlayerWindow::loadRequiredPicture(const QString& relative) const {
-    QImage picture = loadPicture(programPath(relative));
-    if (picture.isNull()) {
-        picture = QImage(kWidth, kFrameHeight, QImage::Format_RGB32);
-        picture.fill(Qt::black);
-    }
-    return picture;
-}
-
 void PlayerWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // The window shows the top rows of the frame; drawn into the window's rectangle so that a
     // scaled screen shows the whole of it.
-    painter.drawImage(QRect(0, 0, kWidth, kHeight), screen.image(), QRect(0, 0, kWidth, kHeight));
-}
-
-void PlayerWindow::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    ToggleMenu(event->button());
-}
-
-// The second press of a double click is not a press (see PressLabel).
-void PlayerWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
+    const QRect shown(0, 0, layout::kWindowWidth, layout::kWindowHeight);
+    painter.drawImage(shown, viewOf(engine_.screen.image()), shown);
 }
 
 void PlayerWindow::showEvent(QShowEvent* event) {
@@ -181,6 +167,16 @@ void PlayerWindow::changeEvent(QEvent* event) {
         activated_ = true;
         PlaceWindow();
     }
+}
+
+void PlayerWindow::PlaceWindow() {
+    if (!(windowFlags() & Qt::WindowStaysOnTopHint)) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        show();
+    }
+    const QScreen* where = QWidget::screen();
+    if (where && where->geometry().size() == QSize(640, 480))
+        move(x(), y() - raisePixels());
 }
 
 } // namespace kest

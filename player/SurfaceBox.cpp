@@ -1,5 +1,7 @@
 #include "player/SurfaceBox.h"
 
+#include "core/reading/Layout.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -7,7 +9,7 @@ namespace kest {
 
 namespace {
 // The size of an arrow box that has never had a picture: large enough to press.
-constexpr QSize kEmptyBoxSize(32, 32);
+constexpr QSize kEmptyBoxSize(layout::kEmptyArrowSide, layout::kEmptyArrowSide);
 } // namespace
 
 SurfaceBox::SurfaceBox(QWidget* parent) : QWidget(parent) {
@@ -15,18 +17,18 @@ SurfaceBox::SurfaceBox(QWidget* parent) : QWidget(parent) {
 }
 
 void SurfaceBox::setPicture(const QImage& picture) {
-    surface_.setPicture(picture);
-    if (!surface_.isEmpty())
-        resize(surface_.image().size());
+    picture_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
+    if (!picture_.isNull())
+        resize(picture_.size());
     update();
 }
 
 void SurfaceBox::paintEvent(QPaintEvent*) {
-    if (surface_.isEmpty())
+    if (picture_.isNull())
         return;
     QPainter painter(this);
     // Drawn into the box's rectangle so that a scaled screen shows the whole image.
-    painter.drawImage(QRect(QPoint(0, 0), surface_.image().size()), surface_.image());
+    painter.drawImage(QRect(QPoint(0, 0), picture_.size()), picture_);
 }
 
 void SurfaceBox::mousePressEvent(QMouseEvent* event) {

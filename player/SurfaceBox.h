@@ -1,15 +1,15 @@
 #pragma once
 
-#include "platform/Blit.h"
 #include "player/PressTracker.h"
 
+#include <QImage>
 #include <QWidget>
 
 namespace kest {
 
-// A picture box: a surface with a persistent image that takes the size of the picture given to
-// it. It reports mouse presses, releases and clicks and keeps them to itself. Without a picture it
-// paints nothing and keeps its place and size, so an arrow without its file still takes presses.
+// A picture box: it shows the picture given to it and takes its size. It reports mouse presses,
+// releases and clicks and keeps them to itself. Without a picture it paints nothing and keeps its
+// place and size, so an arrow without its file still takes presses.
 class SurfaceBox : public QWidget {
     Q_OBJECT
 
@@ -18,8 +18,7 @@ public:
 
     // The box shows the picture and takes its size; a null picture empties it.
     void setPicture(const QImage& picture);
-    Surface& surface() { return surface_; }
-    const Surface& surface() const { return surface_; }
+    const QImage& picture() const { return picture_; }
 
 Q_SIGNALS:
     void pressed(Qt::MouseButton button);
@@ -33,7 +32,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    Surface surface_;
+    QImage picture_;
     PressTracker presses_;
 };
 

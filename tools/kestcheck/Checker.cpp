@@ -1,7 +1,8 @@
 #include "tools/kestcheck/Checker.h"
 
 #include "platform/FileProbe.h"
-#include "player/rules/AssetNames.h"
+#include "core/reading/AssetNames.h"
+#include "platform/QtText.h"
 #include "tools/kestcheck/RuleText.h"
 
 #include <QDir>
@@ -105,7 +106,7 @@ void staticFindings(const Story& story, Collector& out) {
                                         "finished")
                              .arg(k)));
             // The protected text pads every line with blanks, so a line of blanks is an empty one.
-            if (story.lines[p][kFirstChoiceLine + k].trimmed().isEmpty())
+            if (toQString(story.lines[p][kFirstChoiceLine + k]).trimmed().isEmpty())
                 out.add(make(Severity::Error, "empty-choice-line", p, k,
                              QStringLiteral("page %1 choice %2 stands on an empty line: the reader "
                                             "sees nothing to press")
@@ -205,20 +206,20 @@ QString keptText(const std::vector<int>& pages, const std::function<QString(int)
 void assetFindings(const Analysis& a, Collector& out) {
     const Story& story = a.story;
     AssetProbe probe(a.options.assetFolder);
-    if (!probe.has(titlePictureFile()))
+    if (!probe.has(toQString(titlePictureFile())))
         out.add(make(Severity::Error, "missing-picture", -1, -2,
                      QStringLiteral("%1 is missing: the title screen has no picture")
-                         .arg(titlePictureFile())));
+                         .arg(toQString(titlePictureFile()))));
     bool anyEnding = false;
     for (int p = 0; p < kPages; ++p)
         for (int m = kArrow; m < kChoices; ++m)
             for (int play = 0; play < 2; ++play)
                 anyEnding = anyEnding || (a.exact ? a.runs[play].ending(p, m) != kNone
                                                   : a.approx[play]->mayEnd[p * 4 + m + 1]);
-    if (anyEnding && !probe.has(endPictureFile()))
+    if (anyEnding && !probe.has(toQString(endPictureFile())))
         out.add(make(Severity::Error, "missing-picture", -1, -2,
                      QStringLiteral("%1 is missing: the ending screen has no picture")
-                         .arg(endPictureFile())));
+                         .arg(toQString(endPictureFile()))));
 
     for (int p = 0; p < kPages; ++p) {
         if (!a.reachedAtAll(p))
@@ -238,11 +239,11 @@ void assetFindings(const Analysis& a, Collector& out) {
             out.add(std::move(f));
         };
         const int bg = story.background[p];
-        const QString bgFile = backgroundFile(bg);
+        const QString bgFile = toQString(backgroundFile(bg));
         if (!probe.has(bgFile) && !backgroundRequired(bg)) {
             const QString kept =
                 a.exact ? keptText(
-                              before, [&](int q) { return backgroundFile(story.background[q]); },
+                              before, [&](int q) { return toQString(backgroundFile(story.background[q])); },
                               probe, QStringLiteral("the background"))
                         : QStringLiteral("the background keeps the previous picture");
             add("missing-picture",
@@ -255,7 +256,7 @@ void assetFindings(const Analysis& a, Collector& out) {
             for (const bool mask : {false, true}) {
                 const auto fileOf = [&](int q) {
                     const int m = story.characters[q][slot];
-                    return mask ? characterMaskFile(m) : characterFile(m);
+                    return toQString(mask ? characterMaskFile(m) : characterFile(m));
                 };
                 const QString file = fileOf(p);
                 if (probe.has(file))
@@ -267,10 +268,10 @@ void assetFindings(const Analysis& a, Collector& out) {
                     QStringLiteral("page %1: %2 is missing; %3").arg(p).arg(file, kept));
             }
         }
-        if (story.bgm[p] != 0 && !probe.has(musicFile(story.bgm[p])))
+        if (story.bgm[p] != 0 && !probe.has(toQString(musicFile(story.bgm[p]))))
             add("missing-music", QStringLiteral("page %1: %2 is missing; the page is silent")
                                      .arg(p)
-                                     .arg(musicFile(story.bgm[p])));
+                                     .arg(toQString(musicFile(story.bgm[p]))));
     }
 }
 
@@ -487,8 +488,8 @@ void approximateFindings(const Analysis& a, Collector& out) {
 } // namespace
 
 bool pageUsed(const Story& story, int p) {
-    for (const QString& line : story.lines[p])
-        if (!line.trimmed().isEmpty())
+    for (const Text& line : story.lines[p])
+        if (!toQString(line).trimmed().isEmpty())
             return true;
     if (story.bgm[p] || story.background[p])
         return true;
@@ -599,7 +600,7 @@ QString playsName(int plays) {
 QString choiceLabel(const Story& story, int page, int choice) {
     if (choice == kArrow)
         return QStringLiteral("forward arrow");
-    const QString text = story.lines[page][kFirstChoiceLine + choice].trimmed();
+    const QString text = toQString(story.lines[page][kFirstChoiceLine + choice]).trimmed();
     if (text.startsWith(u'「') || text.startsWith(u'（'))
         return QStringLiteral("choice %1 %2").arg(choice).arg(text);
     return QStringLiteral("choice %1 「%2」").arg(choice).arg(text);

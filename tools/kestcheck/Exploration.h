@@ -3,8 +3,8 @@
 // Every state (page, flags) a reader can reach from "始める", found breadth first, so that the
 // parent chain of a state is a shortest sequence of moves that reproduces it.
 
-#include "player/rules/FlagRules.h"
-#include "story/Story.h"
+#include "core/reading/FlagRules.h"
+#include "core/story/Story.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "tools/kestcheck/Report.h"
 
+#include "platform/QtText.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -34,7 +36,7 @@ const std::array<QString, 2> kPlayKeys{QStringLiteral("firstPlay"),
 
 QString textReport(const Analysis& a, const QString& source) {
     QString out;
-    out += QStringLiteral("%1: 「%2」\n").arg(source, a.story.title);
+    out += QStringLiteral("%1: 「%2」\n").arg(source, toQString(a.story.title));
     for (int play = 0; play < 2; ++play) {
         out += QStringLiteral("%1: %2 states%3, %4 pages reached%5\n")
                    .arg(kPlays[play])
@@ -92,7 +94,7 @@ QJsonArray routeJson(const Route& route) {
 QByteArray jsonReport(const Analysis& a, const QString& source) {
     QJsonObject root;
     root[QStringLiteral("story")] = source;
-    root[QStringLiteral("title")] = a.story.title;
+    root[QStringLiteral("title")] = toQString(a.story.title);
     root[QStringLiteral("exact")] = a.exact;
     root[QStringLiteral("maxStates")] = static_cast<double>(a.options.maxStates);
     root[QStringLiteral("assetsChecked")] = !a.options.assetFolder.isEmpty();

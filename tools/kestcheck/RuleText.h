@@ -2,7 +2,7 @@
 
 // Conditions and effects of a choice in words, for messages and the story map.
 
-#include "story/Story.h"
+#include "core/story/Story.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "tools/kestcheck/StoryMap.h"
 
+#include "platform/QtText.h"
 #include "tools/kestcheck/RuleText.h"
 
 #include <QProcess>
@@ -18,8 +19,8 @@ QString quoted(QString text) {
 }
 
 QString firstLine(const Story& story, int page) {
-    for (const QString& line : story.lines[page]) {
-        const QString t = line.trimmed();
+    for (const Text& line : story.lines[page]) {
+        const QString t = toQString(line).trimmed();
         if (!t.isEmpty())
             return t.size() > 18 ? t.left(18) + QStringLiteral("…") : t;
     }
@@ -81,7 +82,7 @@ QByteArray mapDot(const Analysis& a) {
             const int target = story.branches[p][k];
             const ChoiceRule r = story.rule(p, k);
             QString label =
-                QStringLiteral("%1: %2").arg(k).arg(story.lines[p][kFirstChoiceLine + k].trimmed());
+                QStringLiteral("%1: %2").arg(k).arg(toQString(story.lines[p][kFirstChoiceLine + k]).trimmed());
             if (!conditionText(r).isEmpty())
                 label += QStringLiteral("\nif %1").arg(conditionText(r));
             if (!effectText(r).isEmpty())
@@ -112,7 +113,7 @@ QByteArray mapDot(const Analysis& a) {
                                  "  graph [rankdir=TB, label=%1, labelloc=t];\n"
                                  "  node [shape=box, style=filled, fillcolor=white, fontsize=10];\n"
                                  "  edge [fontsize=9];\n")
-                      .arg(quoted(story.title));
+                      .arg(quoted(toQString(story.title)));
     for (int p : pages) {
         QString fill = QStringLiteral("white");
         QString extra;
@@ -151,25 +152,25 @@ FileResult writeMap(const Analysis& a, const QString& path) {
         QProcess dot;
         dot.start(QStringLiteral("dot"), {QStringLiteral("-Tsvg")});
         if (!dot.waitForStarted())
-            return FileResult::failure(
+            return FileResult::failure(toText(
                 QStringLiteral("%1: cannot run dot to draw the map (is Graphviz installed?)")
-                    .arg(path));
+                    .arg(path)));
         dot.write(bytes);
         dot.closeWriteChannel();
         if (!dot.waitForFinished(120000) || dot.exitStatus() != QProcess::NormalExit ||
             dot.exitCode() != 0)
-            return FileResult::failure(
+            return FileResult::failure(toText(
                 QStringLiteral("%1: dot failed to draw the map: %2")
-                    .arg(path, QString::fromLocal8Bit(dot.readAllStandardError()).trimmed()));
+                    .arg(path, QString::fromLocal8Bit(dot.readAllStandardError()).trimmed())));
         bytes = dot.readAllStandardOutput();
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(
-            QStringLiteral("%1: cannot write: %2").arg(path, file.errorString()));
+        return FileResult::failure(toText(
+            QStringLiteral("%1: cannot write: %2").arg(path, file.errorString())));
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return FileResult::failure(
-            QStringLiteral("%1: cannot write: %2").arg(path, file.errorString()));
+        return FileResult::failure(toText(
+            QStringLiteral("%1: cannot write: %2").arg(path, file.errorString())));
     return FileResult::success();
 }
 

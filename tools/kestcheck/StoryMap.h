@@ -4,7 +4,7 @@
 // each choice with its conditions and effects, endings marked, unreachable pages and soft-locks
 // coloured. Written as Graphviz text, or drawn to SVG by Graphviz's dot program.
 
-#include "story/StoryFiles.h"
+#include "core/story/StoryFiles.h"
 #include "tools/kestcheck/Checker.h"
 
 #include <QByteArray>

@@ -1,6 +1,7 @@
 // kestcheck: explores every route of a story under the player's flag rules and reports what a
 // reader can run into; draws the story map and lists routes for play-testing.
 
+#include "platform/QtText.h"
 #include "tools/kestcheck/CoverageRoutes.h"
 #include "tools/kestcheck/Report.h"
 #include "tools/kestcheck/StoryMap.h"
@@ -101,13 +102,13 @@ int main(int argc, char** argv) {
             return fail(QStringLiteral("--plain needs a story folder, not %1").arg(source));
         read = kest::storyjson::readJsonFile(source, story);
     } else if (!QFileInfo(source).isDir()) {
-        read = kest::FileResult::failure(QStringLiteral("%1: no such folder").arg(source));
+        read = kest::FileResult::failure(kest::toText(QStringLiteral("%1: no such folder").arg(source)));
     } else {
         read = kest::storyjson::readFolder(source, parser.isSet(plainOption), story);
         options.assetFolder = source;
     }
     if (!read)
-        return fail(read.error);
+        return fail(kest::toQString(read.error));
     if (parser.isSet(assetsOption)) {
         options.assetFolder = parser.value(assetsOption);
         if (!QFileInfo(options.assetFolder).isDir())
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
     if (parser.isSet(mapOption)) {
         const kest::FileResult written = kest::check::writeMap(analysis, mapPath);
         if (!written)
-            return fail(written.error);
+            return fail(kest::toQString(written.error));
     }
     if (parser.isSet(routesOption)) {
         const kest::check::CoverageRoutes routes = kest::check::coverageRoutes(analysis);

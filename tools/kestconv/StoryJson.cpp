@@ -1,7 +1,9 @@
 #include "tools/kestconv/StoryJson.h"
 
-#include "platform/Cp932.h"
+#include "core/text/Cp932.h"
 #include "platform/FileProbe.h"
+#include "platform/QtText.h"
+#include "platform/StoryFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,10 @@ constexpr int kVersion = 1;
 const char* const kRuleNames[kRuleBytes] = {"minFlag",  "maxFlag",  "minValue",  "maxValue",
                                             "addFlag1", "addFlag2", "addDelta1", "addDelta2"};
 
+FileResult failed(const QString& message) {
+    return FileResult::failure(toText(message));
+}
+
 QString key(const char* name) {
     return QString::fromLatin1(name);
 }
@@ -38,10 +44,10 @@ QJsonObject pageObject(const Story& story, int p) {
     QJsonObject page;
     page.insert(key("page"), p);
     QJsonArray lines;
-    for (const QString& line : story.lines[p])
-        lines.append(line);
+    for (const Text& line : story.lines[p])
+        lines.append(toQString(line));
     page.insert(key("lines"), lines);
-    page.insert(key("comment"), story.comments[p]);
+    page.insert(key("comment"), toQString(story.comments[p]));
     page.insert(key("bgm"), story.bgm[p]);
     page.insert(key("background"), story.background[p]);
     page.insert(key("characters"), numbers(story.characters[p]));
@@ -106,6 +112,14 @@ public:
                                    .arg(static_cast<qint64>(max))
                                    .arg(shown(value)));
         out = static_cast<T>(d);
+        return true;
+    }
+
+    bool text(const QJsonValue& value, const QString& where, Text& out) {
+        QString read;
+        if (!text(value, where, read))
+            return false;
+        out = toText(read);
         return true;
     }
 
@@ -210,7 +224,7 @@ QByteArray toJson(const Story& story) {
     QJsonObject root;
     root.insert(key("format"), kFormat);
     root.insert(key("version"), kVersion);
-    root.insert(key("title"), story.title);
+    root.insert(key("title"), toQString(story.title));
     QJsonArray pages;
     for (int p = 0; p < kPages; ++p)
         pages.append(pageObject(story, p));
@@ -223,8 +237,7 @@ FileResult fromJson(const QByteArray& json, const QString& name, Story& story) {
     QJsonParseError parseError{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return FileResult::failure(
-            QStringLiteral("%1: %2: %3")
+        return failed(QStringLiteral("%1: %2: %3")
                 .arg(name, placeOf(json, parseError.offset), parseError.errorString()));
 
     Reader r(name);
@@ -256,7 +269,7 @@ FileResult fromJson(const QByteArray& json, const QString& name, Story& story) {
                            read.branches[kPages][c]))
                 break;
     if (r.failed())
-        return FileResult::failure(r.error());
+        return failed(r.error());
     story = std::move(read);
     return FileResult::success();
 }
@@ -266,16 +279,15 @@ FileResult writeJsonFile(const Story& story, const QString& path) {
     QSaveFile file(path);
     // Unbuffered, so that a short write shows here and is never committed.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return FileResult::failure(QStringLiteral("%1: cannot open for writing: %2")
+        return failed(QStringLiteral("%1: cannot open for writing: %2")
                                        .arg(QDir::toNativeSeparators(path), file.errorString()));
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return FileResult::failure(
-            QStringLiteral("%1: cannot write: %2").arg(QDir::toNativeSeparators(path), reason));
+        return failed(QStringLiteral("%1: cannot write: %2").arg(QDir::toNativeSeparators(path), reason));
     }
     if (!file.commit())
-        return FileResult::failure(QStringLiteral("%1: cannot replace the file: %2")
+        return failed(QStringLiteral("%1: cannot replace the file: %2")
                                        .arg(QDir::toNativeSeparators(path), file.errorString()));
     return FileResult::success();
 }
@@ -283,14 +295,14 @@ FileResult writeJsonFile(const Story& story, const QString& path) {
 FileResult readJsonFile(const QString& path, Story& story) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(QStringLiteral("%1: cannot open for reading: %2")
+        return failed(QStringLiteral("%1: cannot open for reading: %2")
                                        .arg(QDir::toNativeSeparators(path), file.errorString()));
     return fromJson(file.readAll(), QDir::toNativeSeparators(path), story);
 }
 
 QStringList textsOutsideCodePage(const Story& story) {
     QStringList places;
-    auto check = [&](const QString& text, auto place) {
+    auto check = [&](const Text& text, auto place) {
         if (cp932::decode(cp932::encode(text)) != text)
             places.append(place());
     };
@@ -307,8 +319,9 @@ QStringList textsOutsideCodePage(const Story& story) {
 FileResult readFolder(const QString& folder, bool plainOnly, Story& story) {
     Story read = Story::empty();
     bool found = false;
-    auto readKind = [&](const QString& protectedPath, auto readProtected, const QString& plainPath,
-                        auto readPlain) -> FileResult {
+    using Reader = FileResult (*)(Story&, const QString&);
+    auto readKind = [&](const QString& protectedPath, Reader readProtected,
+                        const QString& plainPath, Reader readPlain) -> FileResult {
         if (!plainOnly && FileExists(protectedPath)) {
             found = true;
             return readProtected(read, folder);
@@ -328,8 +341,7 @@ FileResult readFolder(const QString& folder, bool plainOnly, Story& story) {
         !r)
         return r;
     if (!found)
-        return FileResult::failure(
-            QStringLiteral("%1: no story files in %2")
+        return failed(QStringLiteral("%1: no story files in %2")
                 .arg(QDir::toNativeSeparators(folder),
                      QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("date")))));
     story = std::move(read);
@@ -339,8 +351,7 @@ FileResult readFolder(const QString& folder, bool plainOnly, Story& story) {
 FileResult writeFolder(const Story& story, const QString& folder, bool protectedPair) {
     const QString date = QDir(folder).filePath(QStringLiteral("date"));
     if (!QDir().mkpath(date))
-        return FileResult::failure(
-            QStringLiteral("%1: cannot create the folder").arg(QDir::toNativeSeparators(date)));
+        return failed(QStringLiteral("%1: cannot create the folder").arg(QDir::toNativeSeparators(date)));
     if (!protectedPair) {
         if (FileResult r = WritePlainTables(story, folder); !r)
             return r;

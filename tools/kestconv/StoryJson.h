@@ -3,8 +3,8 @@
 // A story as readable UTF-8 JSON, and a story folder read and written as the programs do. Used by
 // kestconv and by tools that build stories.
 
-#include "story/Story.h"
-#include "story/StoryFiles.h"
+#include "core/story/Story.h"
+#include "core/story/StoryFiles.h"
 
 #include <QByteArray>
 #include <QString>

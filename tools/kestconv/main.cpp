@@ -1,5 +1,6 @@
 // kestconv: converts a story between a folder's plain pair, its protected pair and JSON.
 
+#include "platform/QtText.h"
 #include "tools/kestconv/StoryJson.h"
 
 #include <QCommandLineParser>
@@ -69,11 +70,11 @@ int main(int argc, char** argv) {
     if (isJson(from))
         read = kest::storyjson::readJsonFile(from, story);
     else if (!QFileInfo(from).isDir())
-        read = kest::FileResult::failure(QStringLiteral("%1: no such folder").arg(from));
+        read = kest::FileResult::failure(kest::toText(QStringLiteral("%1: no such folder").arg(from)));
     else
         read = kest::storyjson::readFolder(from, plainOnly, story);
     if (!read)
-        return fail(read.error);
+        return fail(kest::toQString(read.error));
 
     if (!isJson(to)) {
         const QStringList places = kest::storyjson::textsOutsideCodePage(story);
@@ -89,6 +90,6 @@ int main(int argc, char** argv) {
                                          ? kest::storyjson::writeJsonFile(story, to)
                                          : kest::storyjson::writeFolder(story, to, protectedPair);
     if (!written)
-        return fail(written.error);
+        return fail(kest::toQString(written.error));
     return 0;
 }
