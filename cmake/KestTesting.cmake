@@ -46,7 +46,8 @@ endfunction()
 
 # kest_add_core_test(NAME <name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
 #                    [TIMEOUT <seconds, 300 by default>])
-# A test of the core: GoogleTest's own main and no Qt, so that it builds in every preset.
+# A test of the core: GoogleTest's own main and no Qt, so that it builds in every preset. Native
+# builds register its cases one by one; the web build runs the whole program under Node.
 function(kest_add_core_test)
   cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT T_TIMEOUT)
@@ -61,9 +62,20 @@ function(kest_add_core_test)
   if(T_LABELS)
     set(labels LABELS "${T_LABELS}")
   endif()
-  gtest_discover_tests(${T_NAME}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT_MODIFICATION
-                 "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
-               TIMEOUT ${T_TIMEOUT} ${labels})
+  if(EMSCRIPTEN)
+    # Node's own fetch() makes emscripten's loader take the browser's asynchronous path, which
+    # fails on a file path: compile the module synchronously instead. The runtime ends with main,
+    # so that the output is flushed and main's status is the process's.
+    target_link_options(${T_NAME} PRIVATE -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0
+                        -sEXIT_RUNTIME=1)
+    # add_test puts CMAKE_CROSSCOMPILING_EMULATOR (node) before the target's .js file.
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} ${labels})
+  else()
+    gtest_discover_tests(${T_NAME}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT_MODIFICATION
+                   "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
+                 TIMEOUT ${T_TIMEOUT} ${labels})
+  endif()
 endfunction()
