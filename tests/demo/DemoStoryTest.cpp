@@ -1,11 +1,12 @@
 #include "platform/Clock.h"
 #include "platform/FileProbe.h"
-#include "platform/Mci.h"
 #include "player/PlayerWindow.h"
 #include "player/PressLabel.h"
 #include "player/SurfaceBox.h"
-#include "player/rules/FlagRules.h"
-#include "story/StoryFiles.h"
+#include "core/reading/FlagRules.h"
+#include "platform/QtText.h"
+#include "platform/StoryFolder.h"
+#include "core/text/TextUtil.h"
 #include "tests/support/TempDir.h"
 #include "tools/assets/AssetFolder.h"
 #include "tools/kestconv/StoryJson.h"
@@ -23,7 +24,7 @@ namespace {
 Story demoStory() {
     Story story;
     const FileResult read = storyjson::readJsonFile(QStringLiteral(KEST_DEMO_STORY), story);
-    EXPECT_TRUE(read) << read.error.toStdString();
+    EXPECT_TRUE(read) << toUtf8(read.error);
     return story;
 }
 
@@ -56,7 +57,7 @@ std::set<int> pagesLinkedFromStart(const Story& story) {
 
 class SilentMci final : public Mci {
 public:
-    int mciSend(const QByteArray&, char*, int) override { return 0; }
+    int mciSend(const Bytes&, char*, int) override { return 0; }
 };
 
 // The demo story laid out as the game target does: pictures and music from the asset writer,
@@ -69,7 +70,7 @@ protected:
         ASSERT_TRUE(assets.ok) << assets.error.toStdString();
         for (bool protectedPair : {false, true}) {
             const FileResult written = storyjson::writeFolder(story, dir.path(), protectedPair);
-            ASSERT_TRUE(written) << written.error.toStdString();
+            ASSERT_TRUE(written) << toUtf8(written.error);
         }
     }
 
@@ -95,17 +96,18 @@ protected:
 TEST_F(DemoFolder, PlayerStartUpReadsTheProtectedPairOfTheDemoStory) {
     open(0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("ことりの森"));
-    EXPECT_EQ(window->story.title, story.title);
-    EXPECT_EQ(window->story.branches, story.branches);
-    EXPECT_EQ(window->story.rules, story.rules);
-    EXPECT_EQ(window->story.characters, story.characters);
-    EXPECT_EQ(window->story.background, story.background);
-    EXPECT_EQ(window->story.bgm, story.bgm);
-    EXPECT_EQ(window->story.comments, story.comments);
+    EXPECT_EQ(window->engine().story.title, story.title);
+    EXPECT_EQ(window->engine().story.branches, story.branches);
+    EXPECT_EQ(window->engine().story.rules, story.rules);
+    EXPECT_EQ(window->engine().story.characters, story.characters);
+    EXPECT_EQ(window->engine().story.background, story.background);
+    EXPECT_EQ(window->engine().story.bgm, story.bgm);
+    EXPECT_EQ(window->engine().story.comments, story.comments);
     // The protected text pads every line to 40 characters; the words are the story's own.
     for (int p = 0; p < kPages; ++p)
         for (int i = 0; i < kLinesPerPage; ++i)
-            ASSERT_EQ(window->story.lines[p][i].trimmed(), story.lines[p][i].trimmed())
+            ASSERT_EQ(toQString(window->engine().story.lines[p][i]).trimmed(),
+                      toQString(story.lines[p][i]).trimmed())
                 << "page " << p << " line " << i;
 }
 
@@ -114,7 +116,7 @@ TEST_F(DemoFolder, EveryPageTheReaderCanReachHasItsPicturesAndMusic) {
     EXPECT_GE(pages.size(), 20u);
     for (int p : pages) {
         SCOPED_TRACE("page " + std::to_string(p));
-        EXPECT_FALSE(story.comments[p].isEmpty());
+        EXPECT_FALSE(story.comments[p].empty());
         const int bg = story.background[p];
         const QString bgFile = bg == 0    ? QStringLiteral("gra/title.bmp")
                                : bg == 31 ? QStringLiteral("gra/end.bmp")
@@ -186,14 +188,14 @@ protected:
     void step(char s) {
         if (s == 'a') {
             ASSERT_FALSE(window->yazitusi1->isHidden())
-                << "no forward arrow on page " << window->currentPage;
+                << "no forward arrow on page " << window->engine().currentPage;
             QTest::mousePress(window->yazitusi1, Qt::LeftButton, {}, QPoint(4, 4));
             QTest::mouseRelease(window->yazitusi1, Qt::LeftButton, {}, QPoint(4, 4));
             return;
         }
         const int line = kFirstChoiceLine + (s - '0');
         ASSERT_FALSE(window->mes[line]->text().isEmpty())
-            << "choice " << s << " is not offered on page " << window->currentPage;
+            << "choice " << s << " is not offered on page " << window->engine().currentPage;
         QTest::mousePress(window->mes[line], Qt::LeftButton, {}, QPoint(4, 4));
         QTest::mouseRelease(window->mes[line], Qt::LeftButton, {}, QPoint(4, 4));
     }
@@ -210,11 +212,11 @@ TEST_P(DemoWalk, ReachesItsEnding) {
             return;
     }
     EXPECT_FALSE(window->titlepic->isHidden()) << "no ending after the last step";
-    EXPECT_EQ(window->currentPage, route.lastPage);
-    EXPECT_EQ(window->flags[1], route.flags[0]);
-    EXPECT_EQ(window->flags[2], route.flags[1]);
-    EXPECT_EQ(window->flags[3], route.flags[2]);
-    EXPECT_EQ(window->flags[11], route.flags[3]);
+    EXPECT_EQ(window->engine().currentPage, route.lastPage);
+    EXPECT_EQ(window->engine().flags[1], route.flags[0]);
+    EXPECT_EQ(window->engine().flags[2], route.flags[1]);
+    EXPECT_EQ(window->engine().flags[3], route.flags[2]);
+    EXPECT_EQ(window->engine().flags[11], route.flags[3]);
 
     // A click on the ending picture records the finished story and ends the program.
     QTest::mouseClick(window->titlepic, Qt::LeftButton, {}, QPoint(100, 100));

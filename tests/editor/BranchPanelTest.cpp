@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
-#include "story/StoryFiles.h"
+#include "platform/QtText.h"
+#include "platform/StoryFolder.h"
 
 #include <QDir>
 

@@ -2,6 +2,7 @@
 
 #include "editor/EditorWindow.h"
 #include "platform/Fonts.h"
+#include "platform/QtText.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>

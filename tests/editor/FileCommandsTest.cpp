@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
-#include "story/StoryFiles.h"
+#include "platform/QtText.h"
+#include "platform/StoryFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,8 +50,8 @@ TEST(FileCommands, SaveThenLoadGivesBackTheSameStoryAndTitle) {
         f.click(w.kirokubotan2);
         EXPECT_EQ(f.shown(0), !build.panelButtons());
         const Story saved = storedCopy(f);
-        EXPECT_EQ(saved.title, QStringLiteral("物語"));
-        EXPECT_EQ(saved.lines[3][8], QStringLiteral("選択肢 ") + QString(50, QLatin1Char('x')));
+        EXPECT_EQ(toQString(saved.title), QStringLiteral("物語"));
+        EXPECT_EQ(toQString(saved.lines[3][8]), QStringLiteral("選択肢 ") + QString(50, QLatin1Char('x')));
         EXPECT_EQ(saved.rules[7][3][0], 125);
         EXPECT_EQ(saved.branches[3][2], 9);
 
@@ -76,7 +77,7 @@ TEST(FileCommands, ASavedStoryReadsBackThroughTheStoryLibrary) {
     openFilePanel(f);
     f.click(f.w->kirokubotan2);
     const Story plainSaved = f.w->story;
-    EXPECT_EQ(plainSaved.title, kDefaultTitle);
+    EXPECT_EQ(toQString(plainSaved.title), kDefaultTitle);
     openFilePanel(f);
     f.click(f.w->kirokubotan);
     const Story padded = f.w->story;
@@ -85,15 +86,15 @@ TEST(FileCommands, ASavedStoryReadsBackThroughTheStoryLibrary) {
     EXPECT_TRUE(ReadPlainTables(plain, f.dir.path()));
     EXPECT_TRUE(ReadPlainText(plain, f.dir.path()));
     EXPECT_EQ(plain, plainSaved);
-    EXPECT_EQ(plain.lines[0][0], QStringLiteral("一行目　最初のページ"));
+    EXPECT_EQ(toQString(plain.lines[0][0]), QStringLiteral("一行目　最初のページ"));
 
     Story fromProtected = Story::empty();
     EXPECT_TRUE(ReadProtectedTables(fromProtected, f.dir.path()));
     EXPECT_TRUE(ReadProtectedText(fromProtected, f.dir.path()));
     Story expected = padded;
     for (auto& page : expected.lines)
-        for (QString& line : page)
-            line.truncate(kProtectedWidth);
+        for (Text& line : page)
+            line.resize(std::min<std::size_t>(line.size(), kProtectedWidth));
     EXPECT_EQ(fromProtected, expected);
     EXPECT_EQ(fromProtected.lines[3][8].size(), kProtectedWidth);
 }
@@ -107,9 +108,9 @@ TEST(FileCommands, AProtectedSavePadsTheStoryButNotTheShownTextBoxes) {
     openFilePanel(f);
     f.click(w.kirokubotan);
     const QString blanks37(37, QLatin1Char(' '));
-    EXPECT_EQ(w.story.lines[0][0], QStringLiteral("abc") + blanks37);
-    EXPECT_EQ(w.story.lines[1][0], QStringLiteral("xyz") + blanks37);
-    EXPECT_EQ(w.story.lines[5][2], QString(40, QLatin1Char(' ')));
+    EXPECT_EQ(toQString(w.story.lines[0][0]), QStringLiteral("abc") + blanks37);
+    EXPECT_EQ(toQString(w.story.lines[1][0]), QStringLiteral("xyz") + blanks37);
+    EXPECT_EQ(toQString(w.story.lines[5][2]), QString(40, QLatin1Char(' ')));
     EXPECT_EQ(w.mes[0]->text(), QStringLiteral("xyz"));
     EXPECT_FALSE(f.shown(0));
     EXPECT_TRUE(QFileInfo::exists(protectedTablesPath(f.dir.path())));
@@ -117,7 +118,7 @@ TEST(FileCommands, AProtectedSavePadsTheStoryButNotTheShownTextBoxes) {
     EXPECT_FALSE(QFileInfo::exists(plainTablesPath(f.dir.path())));
 
     f.previousPage();
-    EXPECT_EQ(w.story.lines[1][0], QStringLiteral("xyz"));
+    EXPECT_EQ(toQString(w.story.lines[1][0]), QStringLiteral("xyz"));
     EXPECT_EQ(w.mes[0]->text(), QStringLiteral("abc") + blanks37);
 }
 
@@ -160,7 +161,7 @@ TEST(FileCommands, AFailedSaveTellsTheAuthorAndChangesNothing) {
         f.dir.write(QStringLiteral("date"), "not a folder");
         f.type(w.mes[2], QStringLiteral("short"));
         Story before = storedCopy(f);
-        before.title = kDefaultTitle;
+        before.title = toText(kDefaultTitle);
         openFilePanel(f);
         f.click(protectedSave ? w.kirokubotan : w.kirokubotan2);
         ASSERT_EQ(f.messages.size(), 1);
@@ -204,7 +205,7 @@ TEST(FileCommands, ALoadWithoutBothPlainFilesKeepsTheStoryBeingEdited) {
         EditorWindow& w = *f.w;
         f.dir.mkdir(QStringLiteral("date"));
         Story other = Story::editorDefaults();
-        other.lines[0][0] = QStringLiteral("other");
+        other.lines[0][0] = u"other";
         if (c.tables) {
             ASSERT_TRUE(WritePlainTables(other, f.dir.path()));
         }
@@ -231,12 +232,12 @@ TEST(FileCommands, ALoadOfShortFilesTakesWhatTheyHoldAndTellsTheAuthor) {
     EditorWindow& w = *f.w;
     f.dir.mkdir(QStringLiteral("date"));
     Story full = Story::editorDefaults();
-    full.title = QStringLiteral("短い");
+    full.title = u"短い";
     full.bgm[0] = 4;
     full.bgm[300] = 9;
-    full.lines[0][0] = QStringLiteral("残る");
-    full.lines[200][0] = QStringLiteral("消える");
-    full.comments[0] = QStringLiteral("消える");
+    full.lines[0][0] = u"残る";
+    full.lines[200][0] = u"消える";
+    full.comments[0] = u"消える";
     ASSERT_TRUE(WritePlainTables(full, f.dir.path()));
     ASSERT_TRUE(WritePlainText(full, f.dir.path()));
     f.dir.write(QStringLiteral("date/GAME.DAT2"),
@@ -251,9 +252,9 @@ TEST(FileCommands, ALoadOfShortFilesTakesWhatTheyHoldAndTellsTheAuthor) {
     EXPECT_TRUE(f.messages.join(u'\n').contains(QStringLiteral("SINARIO.DAT2")));
     EXPECT_EQ(w.story.bgm[0], 4);
     EXPECT_EQ(w.story.bgm[300], 0);
-    EXPECT_EQ(w.story.lines[0][0], QStringLiteral("残る"));
-    EXPECT_TRUE(w.story.lines[200][0].isEmpty());
-    EXPECT_EQ(w.story.comments[0], QStringLiteral("メニュー"));
+    EXPECT_EQ(toQString(w.story.lines[0][0]), QStringLiteral("残る"));
+    EXPECT_TRUE(w.story.lines[200][0].empty());
+    EXPECT_EQ(toQString(w.story.comments[0]), QStringLiteral("メニュー"));
     EXPECT_EQ(w.story.rules[6][5][1], 128);
     EXPECT_EQ(w.titletext->text(), QStringLiteral("短い"));
     EXPECT_EQ(w.mes[0]->text(), QStringLiteral("残る"));

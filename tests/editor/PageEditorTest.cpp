@@ -86,7 +86,7 @@ TEST(PageEditor, FirstF2StoresTheInitialContentsAsPageZero) {
     f.nextPage();
     const Story& s = f.w->story;
     for (int k = 0; k < kLinesPerPage; ++k)
-        EXPECT_EQ(s.lines[0][k], QStringLiteral("Text%1").arg(k + 1));
+        EXPECT_EQ(toQString(s.lines[0][k]), QStringLiteral("Text%1").arg(k + 1));
     Story expected = Story::editorDefaults();
     expected.lines[0] = s.lines[0];
     EXPECT_EQ(s, expected);
@@ -140,9 +140,9 @@ TEST(PageEditor, TypedLinesSurviveAPageSwitchAndTheTitleBelongsToNoPage) {
     f.key(4, Qt::Key_F1);
     EXPECT_EQ(f.w->mes[4]->text(), typed);
     EXPECT_EQ(f.w->comment->text(), QStringLiteral("七"));
-    EXPECT_EQ(f.w->story.lines[7][4], typed);
+    EXPECT_EQ(toQString(f.w->story.lines[7][4]), typed);
     EXPECT_EQ(f.w->titletext->text(), QStringLiteral("題"));
-    EXPECT_TRUE(f.w->story.title.isEmpty()); // only a save takes the title
+    EXPECT_TRUE(f.w->story.title.empty()); // only a save takes the title
 }
 
 TEST(PageEditor, APageSwitchWaitsForTheThumbToBeReleased) {
@@ -154,7 +154,7 @@ TEST(PageEditor, APageSwitchWaitsForTheThumbToBeReleased) {
     });
     EXPECT_EQ(f.w->currentPage, 300);
     EXPECT_EQ(f.w->sinnok->text(), QStringLiteral("300"));
-    EXPECT_EQ(f.w->story.lines[0][0], QStringLiteral("Text1"));
+    EXPECT_EQ(toQString(f.w->story.lines[0][0]), QStringLiteral("Text1"));
 }
 
 } // namespace

@@ -96,7 +96,7 @@ protected:
     }
 
     int send(const QString& command) {
-        return mci->mciSend(kest::cp932::encode(command), nullptr, 0);
+        return mci->mciSend(kest::cp932::encode(command).toStdString(), nullptr, 0);
     }
 
     // The reply to "status midifile mode", or "error" when the query fails.
@@ -104,7 +104,7 @@ protected:
         char buffer[16];
         std::memset(buffer, ' ', sizeof buffer);
         const QByteArray command = QByteArray("status ") + alias + " mode";
-        if (mci->mciSend(command, buffer, 15) != 0)
+        if (mci->mciSend(command.toStdString(), buffer, 15) != 0)
             return "error";
         return QByteArray(buffer);
     }

@@ -1,11 +1,11 @@
-#include "tests/player/EngineFixture.h"
+#include "tests/player/PlayerFixture.h"
 
 #include <QLineEdit>
 
 namespace kest::test {
 namespace {
 
-using FlagMonitorTest = EngineTest;
+using FlagMonitorTest = PlayerTest;
 
 TEST_F(FlagMonitorTest, ShowsFlagsOneToElevenAndOverwritesTypedText) {
     dir.write(QStringLiteral("save/flag0.DAT"), QByteArray(1, '\1'));
@@ -24,7 +24,7 @@ TEST_F(FlagMonitorTest, ShowsFlagsOneToElevenAndOverwritesTypedText) {
     w().Text1[3]->setFocus();
     QTest::keyClicks(w().Text1[3], QStringLiteral("77"));
     EXPECT_NE(w().Text1[3]->text(), QStringLiteral(" 2"));
-    EXPECT_EQ(w().flags[3], 2);
+    EXPECT_EQ(e().flags[3], 2);
     QTRY_COMPARE(w().Text1[3]->text(), QStringLiteral(" 2"));
 }
 
@@ -35,7 +35,7 @@ TEST_F(FlagMonitorTest, ReleaseBuildHasNoMonitor) {
     EXPECT_FALSE(w().Timer1.isActive());
     reach(1);
     w().ShowFlags(); // a tick without boxes touches nothing
-    EXPECT_EQ(w().currentPage, 1);
+    EXPECT_EQ(e().currentPage, 1);
 }
 
 } // namespace

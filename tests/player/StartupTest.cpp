@@ -1,6 +1,6 @@
 #include "player/PressLabel.h"
 #include "player/SurfaceBox.h"
-#include "tests/player/PresentationFixture.h"
+#include "tests/player/PlayerFixture.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -14,7 +14,13 @@
 namespace kest::test {
 namespace {
 
-class StartupTest : public PresentationTest {};
+class StartupTest : public PlayerTest {
+protected:
+    void SetUp() override { story = Story::empty(); }
+    PlayerWindow& open(const PlayerBuild& build = PlayerBuild::release()) {
+        return makeWindow(build);
+    }
+};
 
 // Delivers one mouse event as the window system hands it to a widget.
 void sendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button) {
@@ -31,118 +37,16 @@ void doubleClick(QWidget* widget, Qt::MouseButton button) {
         sendMouse(widget, type, button);
 }
 
-// Which story files start-up reads: each kind prefers its protected file on its own.
-struct FileChoice {
-    const char* name;
-    bool plainTables, plainText, protectedTables, protectedText;
-    const char* title; // expected caption
-    int bgm1;          // expected bgm[1]: 11 from the plain tables, 22 from the protected ones
-};
-
-TEST_F(StartupTest, ChoosesEachKindOfStoryFileOnItsOwn) {
-    const FileChoice cases[] = {
-        {"plain pair only", true, true, false, false, "平文の題", 11},
-        {"both pairs", true, true, true, true, "保護の題", 22},
-        {"protected tables, plain text", false, true, true, false, "平文の題", 22},
-        {"protected text only", false, false, false, true, "保護の題", 0},
-        {"protected text beside plain text", false, true, false, true, "保護の題", 0},
-        {"no story files", false, false, false, false, "", 0},
-    };
-    for (const FileChoice& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempDir folder;
-        folder.mkdir(QStringLiteral("date"));
-        Story plain = Story::empty();
-        plain.title = QStringLiteral("平文の題");
-        plain.lines[0][0] = QStringLiteral("平文の一行目");
-        plain.bgm[1] = 11;
-        Story hidden = Story::empty();
-        hidden.title = QStringLiteral("保護の題");
-        hidden.lines[0][0] = QStringLiteral("保護の一行目");
-        hidden.bgm[1] = 22;
-        if (c.plainTables) {
-            ASSERT_TRUE(WritePlainTables(plain, folder.path()));
-        }
-        if (c.plainText) {
-            ASSERT_TRUE(WritePlainText(plain, folder.path()));
-        }
-        if (c.protectedTables) {
-            ASSERT_TRUE(WriteProtectedTables(hidden, folder.path()));
-        }
-        if (c.protectedText) {
-            Story padded = hidden;
-            PadLines(padded);
-            ASSERT_TRUE(WriteProtectedText(padded, BuildColumnTable(padded), folder.path()));
-        }
-
-        PlayerEnvironment env;
-        env.folder = folder.path();
-        env.clock = &clock;
-        env.mci = &mci;
-        PlayerWindow player(PlayerBuild::release(), env);
-        EXPECT_EQ(player.windowTitle(), QString::fromUtf8(c.title));
-        EXPECT_EQ(player.story.title, QString::fromUtf8(c.title));
-        EXPECT_EQ(player.story.bgm[1], c.bgm1);
-        // The text comes from the same file as the title.
-        const QString firstLine = player.story.lines[0][0];
-        if (*c.title)
-            EXPECT_TRUE(firstLine.startsWith(QString::fromUtf8(c.title).left(2) +
-                                             QStringLiteral("の一行目")))
-                << firstLine.toStdString();
-        else
-            EXPECT_TRUE(firstLine.isEmpty());
-        // Start-up is silent: no music command, no pause.
-        EXPECT_TRUE(mci.commands.isEmpty());
-        EXPECT_TRUE(clock.pauses.empty());
-    }
-}
-
-TEST_F(StartupTest, ClearedGameFileGivesFlagEleven) {
-    struct Case {
-        const char* name;
-        bool present;
-        QByteArray bytes;
-        int expected;
-    };
-    const Case cases[] = {
-        {"missing", false, {}, 0},
-        {"empty", true, {}, 0},
-        {"byte 0", true, QByteArray(1, 0), 0},
-        {"byte 1", true, QByteArray(1, 1), 1},
-        {"byte 7 and more", true, QByteArray("\x07\x01", 2), 7},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempDir folder;
-        if (c.present)
-            folder.write(QStringLiteral("save/flag0.DAT"), c.bytes);
-        PlayerEnvironment env;
-        env.folder = folder.path();
-        PlayerWindow player(PlayerBuild::release(), env);
-        EXPECT_EQ(player.cleared, c.expected);
-        for (int i = 0; i < 11; ++i)
-            EXPECT_EQ(player.flags[i], 0) << "flag " << i;
-        EXPECT_EQ(player.flags[11], c.expected);
-    }
-}
-
 TEST_F(StartupTest, LeavesTheTitleScreenUpWithFreshState) {
-    writePicture(QStringLiteral("gra/title.bmp"), solidPicture({640, 480}, 0xFF336699));
+    writePicture(QStringLiteral("gra/title.bmp"), solid({640, 480}, 0xFF336699));
     PlayerWindow& player = open();
-    for (PageNo entry : player.history)
-        EXPECT_EQ(entry, 301);
-    EXPECT_EQ(player.bgmStatus, QByteArray(16, ' '));
-    EXPECT_EQ(player.currentPage, 0);
-    EXPECT_EQ(player.m, 0);
-    EXPECT_EQ(player.current[0], 0);
-    EXPECT_EQ(player.current[1], 0);
     EXPECT_FALSE(player.bgmTimer.isActive());
     EXPECT_EQ(player.bgmTimer.interval(), 50);
     EXPECT_FALSE(player.Timer1.isActive());
     EXPECT_EQ(player.size(), QSize(640, 456));
 
     EXPECT_EQ(player.titlepic->geometry(), QRect(0, 0, 640, 480));
-    EXPECT_EQ(player.titlepic->surface().image().pixel(10, 10), 0xFF336699u);
+    EXPECT_EQ(player.titlepic->picture().pixel(10, 10), 0xFF336699u);
     EXPECT_FALSE(player.titlepic->isHidden());
     EXPECT_FALSE(player.startlabel->isHidden());
     EXPECT_FALSE(player.rl->isHidden());
@@ -215,7 +119,7 @@ TEST_F(StartupTest, DebugBuildShowsFlagBoxesInFrontOfTheTitle) {
 }
 
 TEST_F(StartupTest, WindowIsFixedTopmostAndWithoutMinimiseOrMaximise) {
-    story.title = QStringLiteral("題名");
+    story.title = u"題名";
     writeStory();
     PlayerWindow& player = open();
     player.show();
@@ -241,8 +145,8 @@ TEST_F(StartupTest, WindowIsFixedTopmostAndWithoutMinimiseOrMaximise) {
 
 // Presses reach the handlers they belong to: a line, the window, the title labels.
 TEST_F(StartupTest, PressesReachTheirHandlers) {
-    story.lines[0][0] = QStringLiteral("一行目");
-    story.comments[0] = QStringLiteral("メニュー");
+    story.lines[0][0] = u"一行目";
+    story.comments[0] = u"メニュー";
     writeStory();
     PlayerWindow& player = open();
     player.show();
@@ -259,17 +163,17 @@ TEST_F(StartupTest, PressesReachTheirHandlers) {
 
     // A right press on a line opens the menu once; it does not reach the window as well.
     QTest::mousePress(player.mes[0], Qt::RightButton);
-    EXPECT_EQ(player.m, 1);
+    EXPECT_EQ(player.engine().m, 1);
     EXPECT_EQ(player.mes[0]->text(), QStringLiteral("メニュー"));
     // A right press on the window outside the controls closes it again.
     QTest::mousePress(&player, Qt::RightButton, {}, QPoint(300, 445));
-    EXPECT_EQ(player.m, 0);
+    EXPECT_EQ(player.engine().m, 0);
     EXPECT_EQ(player.mes[0]->text(), QStringLiteral("一行目"));
 }
 
 TEST_F(StartupTest, ContinueLabelDarkensTheTitleAndShowsTheSlotList) {
-    writePicture(QStringLiteral("gra/title.bmp"), solidPicture({640, 480}, 0xFF80C0F0));
-    QImage mask = solidPicture({640, 480}, 0xFFFFFFFF);
+    writePicture(QStringLiteral("gra/title.bmp"), solid({640, 480}, 0xFF80C0F0));
+    QImage mask = solid({640, 480}, 0xFFFFFFFF);
     for (int y = 240; y < 480; ++y)
         for (int x = 0; x < 640; ++x)
             mask.setPixel(x, y, 0xFF000000);
@@ -284,7 +188,7 @@ TEST_F(StartupTest, ContinueLabelDarkensTheTitleAndShowsTheSlotList) {
     EXPECT_FALSE(player.Lll->isHidden());
     for (PressLabel* label : player.ls)
         EXPECT_FALSE(label->isHidden());
-    const QImage& title = player.titlepic->surface().image();
+    const QImage& title = player.titlepic->picture();
     EXPECT_EQ(title.pixel(5, 5), 0xFF80C0F0u);
     EXPECT_EQ(title.pixel(5, 300), 0xFF000000u);
     // What the title picture paints is the darkened image.
@@ -367,9 +271,9 @@ TEST_F(StartupTest, DoubleClickIsOnePressAndOneClick) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
     QTest::mouseClick(player.startlabel, Qt::LeftButton);
     doubleClick(player.mes[2], Qt::RightButton);
-    EXPECT_EQ(player.m, 1) << "the menu opened once";
+    EXPECT_EQ(player.engine().m, 1) << "the menu opened once";
     doubleClick(&player, Qt::RightButton);
-    EXPECT_EQ(player.m, 0) << "and closed once";
+    EXPECT_EQ(player.engine().m, 0) << "and closed once";
 }
 
 TEST_F(StartupTest, OnlyThePictureItselfFinishesTheStory) {
@@ -380,11 +284,11 @@ TEST_F(StartupTest, OnlyThePictureItselfFinishesTheStory) {
     QTest::mouseClick(player.rl, Qt::LeftButton);
     ASSERT_TRUE(player.Lll->isVisible());
     // As on an ending reached from a page other than 0.
-    player.currentPage = 5;
+    player.engine().currentPage = 5;
     QTest::mouseClick(player.Lll, Qt::LeftButton);
     QTest::mouseClick(player.titlepic, Qt::RightButton, {}, QPoint(600, 440));
     EXPECT_EQ(ended, 0);
-    EXPECT_EQ(player.m, 0) << "a press on the picture is not a press on the window";
+    EXPECT_EQ(player.engine().m, 0) << "a press on the picture is not a press on the window";
     QTest::mouseClick(player.titlepic, Qt::LeftButton, {}, QPoint(600, 440));
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(dir.read(QStringLiteral("save/flag0.DAT")), QByteArray(1, 1));

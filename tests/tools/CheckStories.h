@@ -2,7 +2,8 @@
 
 // Small stories for the checker's tests and benchmarks, built in code.
 
-#include "story/Story.h"
+#include "core/story/Story.h"
+#include "platform/QtText.h"
 
 #include <QString>
 
@@ -32,16 +33,16 @@ inline void setChoice(Story& story, int page, int k, int target, const RuleSpec&
     story.branches[page][k] = static_cast<PageNo>(target);
     story.setRule(page, k, ruleOf(rule));
     story.lines[page][kFirstChoiceLine + k] =
-        text.isEmpty() ? QStringLiteral("選択%1-%2").arg(page).arg(k) : text;
+        toText(text.isEmpty() ? QStringLiteral("選択%1-%2").arg(page).arg(k) : text);
 }
 
 // Pages 0..last read in order, each with a line of text and background 1; the last page ends
 // the story through one choice.
 inline Story linearStory(int last) {
     Story story = Story::editorDefaults();
-    story.title = QStringLiteral("テスト");
+    story.title = u"テスト";
     for (int p = 0; p <= last; ++p) {
-        story.lines[p][0] = QStringLiteral("ページ%1").arg(p);
+        story.lines[p][0] = toText(QStringLiteral("ページ%1").arg(p));
         story.background[p] = 1;
     }
     setChoice(story, last, 0, kBranchEnding, {}, QStringLiteral("おわり"));
@@ -53,9 +54,9 @@ inline Story linearStory(int last) {
 // the pages times the sets of flags reachable there (up to 1024).
 inline Story generatedStory() {
     Story story = Story::editorDefaults();
-    story.title = QStringLiteral("生成");
+    story.title = u"生成";
     for (int p = 0; p < kPages; ++p) {
-        story.lines[p][0] = QStringLiteral("ページ%1").arg(p);
+        story.lines[p][0] = toText(QStringLiteral("ページ%1").arg(p));
         story.background[p] = static_cast<std::uint8_t>(1 + p % 6);
         if (p == 300)
             break;

@@ -56,7 +56,7 @@ TEST(Kestcheck, LinearStoryChecksClean) {
 
 TEST(Kestcheck, ReadingThroughToPage300EndsByItsForwardArrow) {
     Story story = Story::editorDefaults();
-    story.lines[0][0] = QStringLiteral("はじまり");
+    story.lines[0][0] = u"はじまり";
     const Analysis a = check(story);
     const auto endings = ofKind(a, "ending");
     ASSERT_EQ(endings.size(), 1u) << dump(a);
@@ -119,9 +119,9 @@ TEST(Kestcheck, ALoopWithAWayOutIsNoFinding) {
 
 TEST(Kestcheck, UnreachablePagesAreWarnedAndEmptyOnesCounted) {
     Story story = linearStory(3);
-    story.lines[50][4] = QStringLiteral("どこからも来ない");
+    story.lines[50][4] = u"どこからも来ない";
     story.bgm[60] = 2;                          // settings alone make a page used
-    story.lines[70][0] = QStringLiteral("　 "); // blanks do not
+    story.lines[70][0] = u"　 "; // blanks do not
     const Analysis a = check(story);
     std::vector<int> pages;
     for (const Finding& f : ofKind(a, "unreachable-page"))
@@ -135,7 +135,7 @@ TEST(Kestcheck, PlayDependentPagesAndEndings) {
     Story story = linearStory(3);
     setChoice(story, 1, 0, 5, {.minFlag = kClearedFlag, .minValue = 1});
     setChoice(story, 1, 1, 2, {.maxFlag = kClearedFlag, .maxValue = 0});
-    story.lines[5][0] = QStringLiteral("二度目の人へ");
+    story.lines[5][0] = u"二度目の人へ";
     setChoice(story, 5, 0, kBranchEnding, {}, QStringLiteral("おわり"));
     const Analysis a = check(story);
     EXPECT_EQ(a.count(Severity::Warning), 0) << dump(a);
@@ -269,10 +269,10 @@ TEST(Kestcheck, DamagedChoicesAreReportedOnEveryPage) {
         Story story = linearStory(3);
         setChoice(story, 1, 0, 2);
         // On a page no route reaches, too.
-        story.lines[200][0] = QStringLiteral("離れ小島");
+        story.lines[200][0] = u"離れ小島";
         setChoice(story, 200, 1, c.target, c.rule, c.text);
         if (c.text.isEmpty() == false)
-            story.lines[200][kFirstChoiceLine + 1] = c.text;
+            story.lines[200][kFirstChoiceLine + 1] = toText(c.text);
         const Analysis a = check(story);
         const auto found = ofKind(a, c.kind);
         ASSERT_EQ(found.size(), 1u) << dump(a);
@@ -306,7 +306,7 @@ TEST(Kestcheck, MissingPicturesAndMusicOfReachedPages) {
     story.bgm[3] = 4;           // absent
     story.background[3] = 31;   // the ending picture, always there
     story.background[150] = 9;  // absent, but on a page no route reaches
-    story.lines[150][0] = QStringLiteral("x");
+    story.lines[150][0] = u"x";
     CheckOptions options;
     options.assetFolder = dir.path();
     const Analysis a = analyse(story, options);
@@ -338,8 +338,8 @@ TEST(Kestcheck, MissingPicturesAndMusicOfReachedPages) {
 
 TEST(Kestcheck, BeyondTheBoundTheApproximationSpeaksAndStaysSound) {
     Story story = test::generatedStory();
-    story.lines[250][6] = QString(); // damage one line so there is something to find
-    story.lines[280][0] = QStringLiteral("x");
+    story.lines[250][6] = toText(QString()); // damage one line so there is something to find
+    story.lines[280][0] = u"x";
     const Analysis exact = check(story);
     ASSERT_TRUE(exact.exact);
     const Analysis a = check(story, 1000);
@@ -371,7 +371,7 @@ TEST(Kestcheck, ApproximationAgreesWithTheExactSearchOnSmallStories) {
         setChoice(s, 1, 1, 2);
         setChoice(s, 2, 0, 3, {.minFlag = 1, .minValue = 5});
         setChoice(s, 2, 1, 9, {.minFlag = 1, .minValue = 6});
-        s.lines[9][0] = QStringLiteral("x");
+        s.lines[9][0] = u"x";
         stories.push_back(s);
     }
     stories.push_back(test::generatedStory());
@@ -443,7 +443,7 @@ TEST(Kestcheck, MapShowsPagesChoicesEndingsAndTrouble) {
     setChoice(story, 1, 0, 2, {.addFlag1 = 1, .delta1 = 5}, QStringLiteral("勇気を出す"));
     setChoice(story, 1, 1, 2);
     setChoice(story, 2, 0, 3, {.minFlag = 1, .minValue = 5});
-    story.lines[40][0] = QStringLiteral("迷子のページ \"引用\"");
+    story.lines[40][0] = u"迷子のページ \"引用\"";
     const Analysis a = check(story);
     const QString dot = QString::fromUtf8(mapDot(a));
     EXPECT_TRUE(dot.contains(QStringLiteral("p1 -> p2 [label=\"0: 勇気を出す\\nflag 1 +5\"")));
@@ -458,7 +458,7 @@ TEST(Kestcheck, MapShowsPagesChoicesEndingsAndTrouble) {
     test::TempDir dir;
     const QString svg = dir.file(QStringLiteral("map.svg"));
     const FileResult written = writeMap(a, svg);
-    ASSERT_TRUE(written) << written.error.toStdString();
+    ASSERT_TRUE(written) << toQString(written.error).toStdString();
     QFile file(svg);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();

@@ -1,5 +1,6 @@
-#include "story/StoryFiles.h"
-#include "tests/story/StorySamples.h"
+#include "platform/QtText.h"
+#include "platform/StoryFolder.h"
+#include "tests/core/story/StorySamples.h"
 #include "tests/support/TempDir.h"
 #include "tools/kestconv/StoryJson.h"
 
@@ -43,10 +44,10 @@ protected:
 // A story whose texts test the conversion: blanks, empty texts, long lines, code page 932.
 Story sampleStory() {
     Story story = distinctStory();
-    story.title = QStringLiteral(" 題 ");
+    story.title = u" 題 ";
     story.lines[0][0].clear();
-    story.lines[0][1] = QStringLiteral("～①ⅰ＼ ");
-    story.lines[0][2] = QString(45, QChar(u'長'));
+    story.lines[0][1] = u"～①ⅰ＼ ";
+    story.lines[0][2] = toText(QString(45, QChar(u'長')));
     story.comments[1].clear();
     return story;
 }
@@ -165,7 +166,7 @@ TEST_F(Kestconv, FailuresExitNonZeroNameTheFaultAndWriteNothing) {
 
 TEST_F(Kestconv, TextsTheCodePageCannotHoldAreWrittenAsQuestionMarksWithAWarning) {
     Story story = Story::editorDefaults();
-    story.lines[3][2] = QStringLiteral("café");
+    story.lines[3][2] = u"café";
     ASSERT_TRUE(storyjson::writeJsonFile(story, path("s.json")));
     const Outcome run = kestconv({path("s.json"), path("out")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -174,7 +175,7 @@ TEST_F(Kestconv, TextsTheCodePageCannotHoldAreWrittenAsQuestionMarksWithAWarning
         << run.err.toStdString();
     Story back = Story::empty();
     ASSERT_TRUE(ReadPlainText(back, path("out")));
-    EXPECT_EQ(back.lines[3][2], QStringLiteral("caf?"));
+    EXPECT_EQ(toQString(back.lines[3][2]), QStringLiteral("caf?"));
 }
 
 TEST_F(Kestconv, HelpExitsCleanly) {

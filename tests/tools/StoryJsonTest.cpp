@@ -1,6 +1,8 @@
 #include "tools/kestconv/StoryJson.h"
 
-#include "tests/story/StorySamples.h"
+#include "core/text/TextUtil.h"
+#include "platform/QtText.h"
+#include "tests/core/story/StorySamples.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,14 +22,14 @@ QJsonObject parsed(const Story& story) {
 TEST(StoryJson, EveryFieldComesBack) {
     Story story = distinctStory();
     story.title.clear();
-    story.lines[4][2] = QStringLiteral("  blanks and\nline feed  ");
-    story.lines[4][3] = QString();
-    story.comments[300] = QStringLiteral("～①ⅰ＼");
+    story.lines[4][2] = u"  blanks and\nline feed  ";
+    story.lines[4][3] = toText(QString());
+    story.comments[300] = u"～①ⅰ＼";
     story.branches[kPages] = {-1, 0, 32767};
     Story back = Story::editorDefaults();
     const FileResult result =
         storyjson::fromJson(storyjson::toJson(story), QStringLiteral("s.json"), back);
-    ASSERT_TRUE(result) << result.error.toStdString();
+    ASSERT_TRUE(result) << toUtf8(result.error);
     EXPECT_EQ(back, story);
 }
 
@@ -160,8 +162,8 @@ TEST(StoryJson, FaultsAreNamedWithTheirPlaceAndChangeNothing) {
         const FileResult result =
             storyjson::fromJson(QJsonDocument(root).toJson(), QStringLiteral("s.json"), story);
         EXPECT_FALSE(result) << c.what;
-        EXPECT_TRUE(result.error.startsWith(QString::fromUtf8(c.error)))
-            << c.what << ": " << result.error.toStdString();
+        EXPECT_TRUE(toQString(result.error).startsWith(QString::fromUtf8(c.error)))
+            << c.what << ": " << toUtf8(result.error);
         EXPECT_EQ(story, Story::editorDefaults()) << c.what;
     }
 }
@@ -171,8 +173,8 @@ TEST(StoryJson, SyntaxErrorsGiveLineAndColumn) {
     const FileResult result = storyjson::fromJson(QByteArray("{\n  \"title\": \"x\",,\n}"),
                                                   QStringLiteral("s.json"), story);
     EXPECT_FALSE(result);
-    EXPECT_TRUE(result.error.startsWith(QStringLiteral("s.json: line 2, column ")))
-        << result.error.toStdString();
+    EXPECT_TRUE(toQString(result.error).startsWith(QStringLiteral("s.json: line 2, column ")))
+        << toUtf8(result.error);
     EXPECT_FALSE(storyjson::fromJson(QByteArray("[]"), QStringLiteral("s.json"), story));
     EXPECT_FALSE(storyjson::fromJson(QByteArray(), QStringLiteral("s.json"), story));
     EXPECT_EQ(story, Story::editorDefaults());

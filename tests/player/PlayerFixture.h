@@ -1,35 +1,43 @@
 #pragma once
 
-#include "platform/Clock.h"
-#include "platform/Mci.h"
+#include "core/reading/ReadingEngine.h"
+#include "platform/QtText.h"
+#include "platform/StoryFolder.h"
 #include "player/PlayerWindow.h"
 #include "player/PressLabel.h"
 #include "player/SurfaceBox.h"
-#include "player/rules/SaveFiles.h"
-#include "story/StoryFiles.h"
 #include "tests/support/TempDir.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QList>
 #include <QTest>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 
 namespace kest::test {
 
-// The sequencer as the engine tests need it: it takes every command and answers nothing.
-class SilentMci final : public Mci {
+// The sequencer boundary as the player sees it: every command is recorded, and the mode query
+// is answered with statusReply, written the way the sequencer writes a reply.
+class RecordingMci final : public Mci {
 public:
-    int mciSend(const QByteArray& command, char*, int) override {
-        commands.append(command);
+    int mciSend(const Bytes& command, char* reply, int replyLength) override {
+        commands.append(toQByteArray(command));
+        if (command.rfind("status", 0) == 0 && reply && replyLength > 0) {
+            const int n = std::min<int>(int(statusReply.size()), replyLength - 1);
+            std::memcpy(reply, statusReply.constData(), size_t(n));
+            reply[n] = '\0';
+        }
         return 0;
     }
     QList<QByteArray> commands;
+    QByteArray statusReply;
 };
 
-// How the reader sees the nine lines and the two arrows.
+// How the reader sees the nine lines and the two arrows on the window.
 struct LineLook {
     QString text;
     int frame = 0; // the frame shape
@@ -72,11 +80,11 @@ inline constexpr QRgb kOverlayMask = 0xFF808080;
 //   pages 3..300: text, forward arrow.
 inline Story engineStory() {
     Story story = Story::editorDefaults();
-    story.title = QStringLiteral("試しの物語");
+    story.title = u"試しの物語";
     for (int p = 0; p < kPages; ++p) {
         for (int i = 0; i < kLinesPerPage; ++i)
-            story.lines[p][i] = QStringLiteral("%1頁%2行").arg(p).arg(i);
-        story.comments[p] = QStringLiteral("注釈%1").arg(p);
+            story.lines[p][i] = toText(QStringLiteral("%1頁%2行").arg(p).arg(i));
+        story.comments[p] = toText(QStringLiteral("注釈%1").arg(p));
     }
     auto choice = [&](int page, int k, PageNo target, ChoiceRule rule) {
         story.branches[page][k] = target;
@@ -112,7 +120,7 @@ inline Story engineStory() {
 
 // A story folder in a temporary directory, with the pictures the player needs, and a player
 // window on it driven by real mouse events.
-class EngineTest : public ::testing::Test {
+class PlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.mkdir(QStringLiteral("gra"));
@@ -124,24 +132,37 @@ protected:
     }
 
     void writePicture(const QString& relative, const QImage& picture) {
-        ASSERT_TRUE(picture.save(dir.file(relative), "BMP"));
+        dir.mkdir(QFileInfo(relative).path());
+        ASSERT_TRUE(picture.save(dir.file(relative), "BMP")) << relative.toStdString();
+    }
+    // The story as the plain pair; the player reads it at start-up.
+    void writeStory() {
+        dir.mkdir(QStringLiteral("date"));
+        ASSERT_TRUE(WritePlainTables(story, dir.path()));
+        ASSERT_TRUE(WritePlainText(story, dir.path()));
     }
 
     PlayerWindow& open(const PlayerBuild& build = PlayerBuild::release()) {
-        dir.mkdir(QStringLiteral("date"));
-        EXPECT_TRUE(WritePlainTables(story, dir.path()));
-        EXPECT_TRUE(WritePlainText(story, dir.path()));
+        writeStory();
+        return openAsItIs(build);
+    }
+    PlayerWindow& openAsItIs(const PlayerBuild& build = PlayerBuild::release()) {
+        makeWindow(build).show();
+        return *window;
+    }
+    // The window on the folder as it is, not shown yet.
+    PlayerWindow& makeWindow(const PlayerBuild& build = PlayerBuild::release()) {
         PlayerEnvironment env;
         env.folder = dir.path();
         env.clock = &clock;
         env.mci = &mci;
         env.endProgram = [this] { ++ended; };
         window = std::make_unique<PlayerWindow>(build, std::move(env));
-        window->show();
         return *window;
     }
 
     PlayerWindow& w() { return *window; }
+    const ReadingEngine& e() const { return window->engine(); }
 
     // Real presses and releases, as the reader makes them.
     static void press(QWidget* widget, Qt::MouseButton button) {
@@ -171,7 +192,7 @@ protected:
             forward();
         if (page >= 2)
             pressLine(6);
-        ASSERT_EQ(w().currentPage, page);
+        ASSERT_EQ(e().currentPage, page);
     }
 
     QStringList texts() const {
@@ -182,8 +203,8 @@ protected:
     }
     QStringList pageText(int page) const {
         QStringList all;
-        for (const QString& line : story.lines[page])
-            all.append(line);
+        for (const Text& line : story.lines[page])
+            all.append(toQString(line));
         return all;
     }
 
@@ -198,10 +219,22 @@ protected:
         look.backShown = !window->yazitusi2->isHidden();
         return look;
     }
+    // What the engine says the window should show, in the window's terms.
+    PageLook engineLook() const {
+        PageLook look;
+        for (int i = 0; i < kLinesPerPage; ++i) {
+            const TextLine& line = e().mes[i];
+            look.lines[i] = {toQString(line.text), line.border ? QFrame::Box : QFrame::NoFrame,
+                             line.centred ? Qt::AlignHCenter : Qt::AlignLeft};
+        }
+        look.forwardShown = e().yazitusi1.shown;
+        look.backShown = e().yazitusi2.shown;
+        return look;
+    }
 
     TempDir dir;
     RecordingClock clock;
-    SilentMci mci;
+    RecordingMci mci;
     Story story = engineStory();
     std::unique_ptr<PlayerWindow> window;
     int ended = 0;
