@@ -1,6 +1,7 @@
 // The editor on a disk that fails its saves: the author is told, the files on the disk are the
 // previous ones whole, and the story in the window stays usable and saves once the disk is fine.
-#include "story/StoryFiles.h"
+#include "platform/QtText.h"
+#include "platform/StoryFolder.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/faults/SmallDisk.h"
 
@@ -60,7 +61,7 @@ void failedSave(Fault fault, bool protectedSave) {
     f.nextPage();
     f.previousPage();
     EXPECT_EQ(w.mes[0]->text(), QStringLiteral("二番目の版"));
-    EXPECT_EQ(w.story.lines[0][0].trimmed(), QStringLiteral("二番目の版"));
+    EXPECT_EQ(toQString(w.story.lines[0][0]).trimmed(), QStringLiteral("二番目の版"));
 }
 
 TEST(EditorDiskFaults, ASaveOnAFullDiskTellsTheAuthorAndKeepsThePreviousPair) {

@@ -3,7 +3,7 @@
 // the proof of the last).
 #include "platform/Sequencer.h"
 #include "tests/faults/SmallDisk.h"
-#include "tests/player/EngineFixture.h"
+#include "tests/player/PlayerFixture.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -20,7 +20,7 @@ int otherWindowsShown(const QWidget* player) {
     return n;
 }
 
-class PlayerDiskFaults : public EngineTest {};
+class PlayerDiskFaults : public PlayerTest {};
 
 TEST_F(PlayerDiskFaults, ASaveOnAFullDiskKeepsTheSlotAndThePlayerGoing) {
     SmallDisk disk(dir.file(QStringLiteral("save")), 256 * 1024);
@@ -37,16 +37,16 @@ TEST_F(PlayerDiskFaults, ASaveOnAFullDiskKeepsTheSlotAndThePlayerGoing) {
     menuItem(1);
     pressLine(2);
     EXPECT_EQ(dir.read(QStringLiteral("save/flag2.DAT")), saved);
-    EXPECT_EQ(w().m, 4);
+    EXPECT_EQ(e().m, 4);
     EXPECT_EQ(otherWindowsShown(window.get()), 0);
     rightPressWindow();
-    EXPECT_EQ(w().m, 0);
+    EXPECT_EQ(e().m, 0);
     EXPECT_EQ(texts().mid(0, 6), pageText(2).mid(0, 6));
 
     // The slot saved before the fault still loads.
     menuItem(2);
     pressLine(2);
-    EXPECT_EQ(w().currentPage, 1);
+    EXPECT_EQ(e().currentPage, 1);
 }
 
 TEST_F(PlayerDiskFaults, FinishingOnAReadOnlyDiskEndsTheProgramAndKeepsTheClearedFile) {
@@ -85,8 +85,8 @@ QByteArray midiFile(const QByteArray& events) {
 class CountingMci final : public Mci {
 public:
     explicit CountingMci(Mci& real) : real_(real) {}
-    int mciSend(const QByteArray& command, char* reply, int replyLength) override {
-        if (command.startsWith("play"))
+    int mciSend(const Bytes& command, char* reply, int replyLength) override {
+        if (command.rfind("play", 0) == 0)
             ++plays;
         return real_.mciSend(command, reply, replyLength);
     }
@@ -96,16 +96,19 @@ private:
     Mci& real_;
 };
 
-class DamagedAssets : public EngineTest {
+class DamagedAssets : public PlayerTest {
 protected:
     // Page p (1..6) shows background p, characters p in slot 0 and music p.
     void SetUp() override {
-        EngineTest::SetUp();
+        PlayerTest::SetUp();
         for (int p = 1; p <= 6; ++p) {
             story.background[p] = static_cast<std::uint8_t>(p);
             story.characters[p] = {static_cast<std::uint8_t>(p), 0, 0};
             story.bgm[p] = static_cast<std::uint8_t>(p);
         }
+    }
+    void go(PageNo page) {
+        w().run([page](ReadingEngine& r) { r.GoToPage(page); });
     }
 };
 
@@ -123,15 +126,16 @@ TEST_F(DamagedAssets, PicturesTheLoaderRefusesKeepWhatWasShown) {
     dir.write(QStringLiteral("gra/ch2s.bmp"), whole.left(60));
     open();
     start();
-    w().GoToPage(1);
-    ASSERT_EQ(w().bgImg.pixel(0, 0), 0xFF204060u);
+    go(1);
+    ASSERT_EQ(e().bgImg.pixel(0, 0), 0xFF204060u);
     for (PageNo page : {2, 3}) {
-        w().GoToPage(page);
-        EXPECT_EQ(w().currentPage, page);
-        EXPECT_EQ(w().bgImg.size(), QSize(640, 480)) << page;
-        EXPECT_EQ(w().bgImg.pixel(0, 0), 0xFF204060u) << page;
-        EXPECT_EQ(w().chrImg[0].size(), QSize(40, 50)) << page;
-        EXPECT_EQ(w().chrsImg[0].size(), QSize(40, 50)) << page;
+        go(page);
+        EXPECT_EQ(e().currentPage, page);
+        EXPECT_EQ(e().bgImg.width(), 640) << page;
+        EXPECT_EQ(e().bgImg.height(), 480) << page;
+        EXPECT_EQ(e().bgImg.pixel(0, 0), 0xFF204060u) << page;
+        EXPECT_EQ(e().chrImg[0].width(), 40) << page;
+        EXPECT_EQ(e().chrsImg[0].height(), 50) << page;
         EXPECT_EQ(texts(), pageText(page));
     }
 }
@@ -146,15 +150,15 @@ TEST_F(DamagedAssets, PicturesOfTheWrongSizeShowWhatFits) {
     dir.write(QStringLiteral("gra/bg2.bmp"), bmpBytes(large));
     open();
     start();
-    w().GoToPage(1);
-    EXPECT_EQ(w().screen.image().size(), QSize(640, 480));
+    go(1);
+    EXPECT_EQ(e().screen.image().width(), 640);
     // Seen through the overlay mask, which darkens the whole frame.
-    EXPECT_EQ(w().screen.image().pixel(0, 0), 0xFF0000A0u & kOverlayMask);
-    EXPECT_EQ(w().screen.image().pixel(199, 0), 0xFF0000A0u & kOverlayMask);
-    w().GoToPage(2);
-    EXPECT_EQ(w().screen.image().size(), QSize(640, 480));
-    EXPECT_EQ(w().screen.image().pixel(0, 0), 0xFF00A000u & kOverlayMask);
-    EXPECT_EQ(w().screen.image().pixel(639, 479), 0xFF00A000u & kOverlayMask);
+    EXPECT_EQ(e().screen.image().pixel(0, 0), 0xFF0000A0u & kOverlayMask);
+    EXPECT_EQ(e().screen.image().pixel(199, 0), 0xFF0000A0u & kOverlayMask);
+    go(2);
+    EXPECT_EQ(e().screen.image().width(), 640);
+    EXPECT_EQ(e().screen.image().pixel(0, 0), 0xFF00A000u & kOverlayMask);
+    EXPECT_EQ(e().screen.image().pixel(639, 479), 0xFF00A000u & kOverlayMask);
     EXPECT_EQ(texts(), pageText(2));
 }
 
@@ -164,7 +168,7 @@ TEST_F(DamagedAssets, TheTitlePictureUnreadableGivesABlackTitleScreen) {
     EXPECT_FALSE(w().titlepic->isHidden());
     start();
     forward();
-    EXPECT_EQ(w().currentPage, 1);
+    EXPECT_EQ(e().currentPage, 1);
 }
 
 // The real sequencer without its soundfont keeps time silently; damaged pieces fail to open and
@@ -184,9 +188,7 @@ TEST_F(DamagedAssets, DamagedMusicAndAMissingSoundfontKeepTheLoopRunning) {
     options.audio = false;
     std::unique_ptr<Mci> sequencer = createSequencer(options);
     CountingMci counting(*sequencer);
-    dir.mkdir(QStringLiteral("date"));
-    ASSERT_TRUE(WritePlainTables(story, dir.path()));
-    ASSERT_TRUE(WritePlainText(story, dir.path()));
+    writeStory();
     PlayerEnvironment env;
     env.folder = dir.path();
     env.clock = &clock;
@@ -195,18 +197,18 @@ TEST_F(DamagedAssets, DamagedMusicAndAMissingSoundfontKeepTheLoopRunning) {
     window->show();
     start();
     for (PageNo page : {1, 2, 3, 4, 5, 6, 4}) {
-        w().GoToPage(page);
+        go(page);
         for (int tick = 0; tick < 20; ++tick)
-            w().LoopMusic();
+            w().run([](ReadingEngine& r) { r.LoopMusic(); });
         EXPECT_EQ(texts().mid(0, 6), pageText(page).mid(0, 6));
-        EXPECT_EQ(w().current[1], page);
+        EXPECT_EQ(e().current[1], page);
     }
     // On the note-less page the timer itself keeps restarting the piece.
     const int before = counting.plays;
     EXPECT_TRUE(QTest::qWaitFor([&] { return counting.plays >= before + 3; }, 5000));
     EXPECT_TRUE(w().bgmTimer.isActive());
     // A whole piece loops too.
-    w().GoToPage(1);
+    go(1);
     const int onFirst = counting.plays;
     EXPECT_TRUE(QTest::qWaitFor([&] { return counting.plays >= onFirst + 2; }, 5000));
     w().bgmTimer.stop();

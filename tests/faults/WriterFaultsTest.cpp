@@ -1,8 +1,11 @@
 // Faults while writing, for every file the programs write: the story pairs, a save slot and the
 // cleared-game file. After each fault the file holds the complete previous bytes or the complete
 // new ones, never a mix or a truncation, and the next read and write work.
-#include "player/rules/SaveFiles.h"
-#include "story/StoryFiles.h"
+#include "core/reading/PageHistory.h"
+#include "core/story/SlotFiles.h"
+#include "platform/DesktopFiles.h"
+#include "platform/QtText.h"
+#include "platform/StoryFolder.h"
 #include "tests/faults/SmallDisk.h"
 #include "tests/support/TempDir.h"
 
@@ -26,11 +29,11 @@ using test::TempDir;
 // Two versions of everything a writer writes; version 1 differs from version 0 in every part.
 Story storyVersion(int v) {
     Story story = Story::editorDefaults();
-    story.title = v == 0 ? QStringLiteral("古い物語") : QStringLiteral("新しい物語");
+    story.title = v == 0 ? u"古い物語" : u"新しい物語";
     for (int p = 0; p < kPages; ++p) {
         for (int l = 0; l < kLinesPerPage; ++l)
-            story.lines[p][l] = QStringLiteral("版%1 頁%2 行%3").arg(v).arg(p).arg(l);
-        story.comments[p] = QStringLiteral("版%1").arg(v);
+            story.lines[p][l] = toText(QStringLiteral("版%1 頁%2 行%3").arg(v).arg(p).arg(l));
+        story.comments[p] = toText(QStringLiteral("版%1").arg(v));
         story.bgm[p] = static_cast<std::uint8_t>(v + p);
         story.background[p] = static_cast<std::uint8_t>(2 * v + p);
     }
@@ -86,11 +89,17 @@ const std::vector<Writer>& writers() {
              return ReadProtectedText(s, f).ok;
          }},
         {"slot", QStringLiteral("save"), QStringLiteral("save/flag2.DAT"),
-         [](const QString& f, int v) { return writeSlotFile(f, 2, slotVersion(v)); },
-         [](const QString& f) { return readSlotFile(f, 2).has_value(); }},
+         [](const QString& f, int v) {
+             return writeSlotFile(desktopFiles(), toText(f), 2, slotVersion(v));
+         },
+         [](const QString& f) { return readSlotFile(desktopFiles(), toText(f), 2).has_value(); }},
         {"cleared", QStringLiteral("save"), QStringLiteral("save/flag0.DAT"),
-         [](const QString& f, int v) { return writeClearedFile(f, static_cast<std::uint8_t>(v)); },
-         [](const QString& f) { return QFileInfo(clearedFilePath(f)).size() == 1; }},
+         [](const QString& f, int v) {
+             return writeClearedFile(desktopFiles(), toText(f), static_cast<std::uint8_t>(v));
+         },
+         [](const QString& f) {
+             return QFileInfo(toQString(clearedFilePath(toText(f)))).size() == 1;
+         }},
     };
     return all;
 }
@@ -189,7 +198,7 @@ pid_t startSaving(const Writer& w, const QString& folder, int first, int saves) 
 // A child process saves over and over and is killed with SIGKILL after a random delay, up to the
 // time three saves take in a child (forking a sanitized process is slow, so it is measured, not
 // guessed). Whatever the moment, the file is one version whole. Temporary files a killed save
-// leaves behind must not disturb the next read or save.
+// leaves behind disturb neither the next read nor the next save, which removes them.
 TEST(WriterFaults, ASaveKilledAtAnyMomentLeavesOneWholeVersion) {
     constexpr int kRuns = 200;
     std::mt19937 random(20261213);
@@ -227,6 +236,9 @@ TEST(WriterFaults, ASaveKilledAtAnyMomentLeavesOneWholeVersion) {
         EXPECT_TRUE(w.read(dir.path())) << w.name;
         ASSERT_TRUE(w.write(dir.path(), 1)) << w.name;
         EXPECT_EQ(dir.read(w.file), versions[1]) << w.name;
+        // The successful save cleared away what the killed ones left of their own.
+        EXPECT_TRUE(strangers(dir, w).isEmpty())
+            << w.name << " left " << strangers(dir, w).join(u' ').toStdString();
         // Kills landed on both sides of a save's commit.
         EXPECT_GT(seen[0], 0) << w.name;
         EXPECT_GT(seen[1], 0) << w.name;

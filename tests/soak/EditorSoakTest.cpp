@@ -1,6 +1,7 @@
 // The editor through ten thousand page switches with edits and a hundred save and load cycles:
 // the story comes back unchanged every time, nothing leaks and memory stays flat.
-#include "story/StoryFiles.h"
+#include "platform/QtText.h"
+#include "platform/StoryFolder.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/soak/Resident.h"
 
@@ -38,7 +39,7 @@ TEST(EditorSoak, TenThousandPageSwitchesAndAHundredSavesRoundTrip) {
     f.nextPage();
     f.previousPage();
     Story expected = w.story;
-    expected.title = QStringLiteral("ここにタイトルを入力して下さい");
+    expected.title = u"ここにタイトルを入力して下さい";
     for (int c = 0; c < kCycles; ++c) {
         if (w.Command[0])
             f.click(w.Command[0]);

@@ -1,6 +1,6 @@
 // The player through ten thousand page changes with menus, saves, loads and music restarts:
 // nothing leaks (the leak check runs at exit in the sanitizer build) and memory stays flat.
-#include "tests/player/EngineFixture.h"
+#include "tests/player/PlayerFixture.h"
 #include "tests/soak/Resident.h"
 
 KEST_SMALL_QUARANTINE
@@ -12,8 +12,8 @@ namespace {
 // keeps nothing, unlike the recording sequencers of other tests.
 class RestartingMci final : public Mci {
 public:
-    int mciSend(const QByteArray& command, char* reply, int replyLength) override {
-        if (command.startsWith("play"))
+    int mciSend(const Bytes& command, char* reply, int replyLength) override {
+        if (command.rfind("play", 0) == 0)
             ++plays;
         if (reply && replyLength > 7)
             std::memcpy(reply, "stopped", 8);
@@ -22,10 +22,10 @@ public:
     long plays = 0;
 };
 
-class PlayerSoak : public EngineTest {
+class PlayerSoak : public PlayerTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        PlayerTest::SetUp();
         for (int n = 1; n <= 6; ++n) {
             writePicture(QStringLiteral("gra/bg%1.bmp").arg(n),
                          solid(QSize(640, 480), 0xFF101010u * n));
@@ -42,9 +42,7 @@ protected:
             story.characters[p] = {static_cast<std::uint8_t>(p % 6 + 1), 0,
                                    static_cast<std::uint8_t>((p + 3) % 7)};
         }
-        dir.mkdir(QStringLiteral("date"));
-        ASSERT_TRUE(WritePlainTables(story, dir.path()));
-        ASSERT_TRUE(WritePlainText(story, dir.path()));
+        writeStory();
         PlayerEnvironment env;
         env.folder = dir.path();
         env.clock = &clock;
@@ -61,18 +59,18 @@ TEST_F(PlayerSoak, TenThousandPageChangesKeepMemoryFlat) {
     start();
     qint64 settled = 0;
     for (int i = 1; i <= kChanges; ++i) {
-        const int page = w().currentPage;
+        const int page = e().currentPage;
         if (page >= 3 && page < 299)
             forward(); // a real press on the arrow
         else
-            w().GoToPage(static_cast<PageNo>(3 + i % 250));
-        w().LoopMusic();
+            w().run([i](ReadingEngine& r) { r.GoToPage(static_cast<PageNo>(3 + i % 250)); });
+        w().run([](ReadingEngine& r) { r.LoopMusic(); });
         w().ShowFlags();
         if (i % 10 == 0) { // the menu opened and closed again
             rightPressWindow();
-            ASSERT_EQ(w().m, 1);
+            ASSERT_EQ(e().m, 1);
             rightPressWindow();
-            ASSERT_EQ(w().m, 0);
+            ASSERT_EQ(e().m, 0);
         }
         if (i % 100 == 0) { // a save, then a load of another slot
             const int slot = i / 100 % 8 + 1;
@@ -81,9 +79,9 @@ TEST_F(PlayerSoak, TenThousandPageChangesKeepMemoryFlat) {
             rightPressWindow();
             menuItem(2);
             pressLine((slot + 3) % 8 + 1);
-            if (w().m != 0)
+            if (e().m != 0)
                 rightPressWindow(); // that slot was never saved: back to reading
-            ASSERT_EQ(w().m, 0);
+            ASSERT_EQ(e().m, 0);
         }
         clock.pauses.clear();
         if (i == 1000) {
