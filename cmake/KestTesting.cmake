@@ -65,9 +65,10 @@ function(kest_add_core_test)
   if(EMSCRIPTEN)
     # Node's own fetch() makes emscripten's loader take the browser's asynchronous path, which
     # fails on a file path: compile the module synchronously instead. The runtime ends with main,
-    # so that the output is flushed and main's status is the process's.
+    # so that the output is flushed and main's status is the process's. Memory grows: a reading
+    # holds several 640 x 480 pictures, more than the default 16 MB.
     target_link_options(${T_NAME} PRIVATE -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0
-                        -sEXIT_RUNTIME=1)
+                        -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
     # add_test puts CMAKE_CROSSCOMPILING_EMULATOR (node) before the target's .js file.
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} ${labels})
