@@ -1,11 +1,11 @@
 #include "platform/MidiEngine.h"
 
+#include "platform/FluidSynth.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
-#include <alsa/asoundlib.h>
 #include <chrono>
-#include <fluidsynth.h>
 #include <system_error>
 #include <vector>
 
@@ -39,54 +39,41 @@ bool isStandardMidiFile(const QByteArray& bytes) {
     return trackChunks > 0;
 }
 
-namespace {
-
-void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
-
-} // namespace
-
-void silenceSynthLog() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-            fluid_set_log_function(level, nullptr, nullptr);
-        // A machine without a sound card is normal here; the sequencer falls back to its clock.
-        snd_lib_error_set_handler(&ignoreAlsaMessage);
-    });
-}
-
 bool pieceStillPlaying(fluid_player_t* player) {
-    if (player == nullptr || fluid_player_get_status(player) != FLUID_PLAYER_PLAYING)
+    const FluidSynthLibrary* fluid = fluidSynth();
+    if (fluid == nullptr || player == nullptr ||
+        fluid->fluid_player_get_status(player) != FLUID_PLAYER_PLAYING)
         return false;
     // The piece is loaded on the first tick; until then the total is 0. A piece without events
     // keeps a total of 0 while its clock runs on: it has ended.
-    const int total = fluid_player_get_total_ticks(player);
-    const int tick = fluid_player_get_current_tick(player);
+    const int total = fluid->fluid_player_get_total_ticks(player);
+    const int tick = fluid->fluid_player_get_current_tick(player);
     return total <= 0 ? tick == 0 : tick < total;
 }
 
 fluid_settings_t* newSynthSettings(double sampleRate) {
-    fluid_settings_t* settings = new_fluid_settings();
+    const FluidSynthLibrary* fluid = fluidSynth();
+    fluid_settings_t* settings = fluid != nullptr ? fluid->new_fluid_settings() : nullptr;
     if (settings == nullptr)
         return nullptr;
-    fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+    fluid->fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
     // The default gain leaves General MIDI pieces very quiet; this keeps a full arrangement
     // well below clipping.
-    fluid_settings_setnum(settings, "synth.gain", 0.6);
+    fluid->fluid_settings_setnum(settings, "synth.gain", 0.6);
     // Players advance with the samples rendered, so time runs exactly as fast as the output.
-    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    fluid->fluid_settings_setstr(settings, "player.timing-source", "sample");
     return settings;
 }
 
 fluid_synth_t* newSynth(fluid_settings_t* settings, const QString& soundfont) {
-    fluid_synth_t* synth = new_fluid_synth(settings);
+    const FluidSynthLibrary* fluid = fluidSynth();
+    fluid_synth_t* synth = fluid != nullptr ? fluid->new_fluid_synth(settings) : nullptr;
     if (synth != nullptr && !soundfont.isEmpty() && QFileInfo(soundfont).isFile())
-        fluid_synth_sfload(synth, QFile::encodeName(soundfont).constData(), 1);
+        fluid->fluid_synth_sfload(synth, QFile::encodeName(soundfont).constData(), 1);
     return synth;
 }
 
-MidiEngine::MidiEngine(const QString& soundfont, bool audio) {
-    silenceSynthLog();
+MidiEngine::MidiEngine(const QString& soundfont, bool audio) : fluid_(fluidSynth()) {
     sampleRate_ = audio ? 44100.0 : 22050.0;
     settings_ = newSynthSettings(sampleRate_);
     if (settings_ == nullptr)
@@ -96,9 +83,9 @@ MidiEngine::MidiEngine(const QString& soundfont, bool audio) {
         return;
     if (audio) {
         for (const char* name : {"pulseaudio", "pipewire", "alsa"}) {
-            if (fluid_settings_setstr(settings_, "audio.driver", name) != FLUID_OK)
+            if (fluid_->fluid_settings_setstr(settings_, "audio.driver", name) != FLUID_OK)
                 continue;
-            driver_ = new_fluid_audio_driver2(settings_, &MidiEngine::renderForDevice, this);
+            driver_ = fluid_->new_fluid_audio_driver2(settings_, &MidiEngine::renderForDevice, this);
             if (driver_ != nullptr)
                 break;
         }
@@ -110,7 +97,7 @@ MidiEngine::MidiEngine(const QString& soundfont, bool audio) {
             clock_ = std::thread([this] { runSilentClock(); });
         } catch (const std::system_error&) {
             // Without a clock no piece would ever end; better no music at all.
-            delete_fluid_synth(synth_);
+            fluid_->delete_fluid_synth(synth_);
             synth_ = nullptr;
         }
     }
@@ -119,7 +106,7 @@ MidiEngine::MidiEngine(const QString& soundfont, bool audio) {
 MidiEngine::~MidiEngine() {
     // The output goes first: nothing may render while the synthesiser is taken down.
     if (driver_ != nullptr)
-        delete_fluid_audio_driver(driver_);
+        fluid_->delete_fluid_audio_driver(driver_);
     if (clock_.joinable()) {
         {
             std::lock_guard<std::mutex> guard(mutex_);
@@ -129,15 +116,15 @@ MidiEngine::~MidiEngine() {
         clock_.join();
     }
     if (synth_ != nullptr)
-        delete_fluid_synth(synth_);
+        fluid_->delete_fluid_synth(synth_);
     if (settings_ != nullptr)
-        delete_fluid_settings(settings_);
+        fluid_->delete_fluid_settings(settings_);
 }
 
 int MidiEngine::renderForDevice(void* self, int len, int nfx, float* fx[], int nout, float* out[]) {
     auto* engine = static_cast<MidiEngine*>(self);
     std::lock_guard<std::mutex> guard(engine->mutex_);
-    return fluid_synth_process(engine->synth_, len, nfx, fx, nout, out);
+    return engine->fluid_->fluid_synth_process(engine->synth_, len, nfx, fx, nout, out);
 }
 
 void MidiEngine::runSilentClock() {
@@ -155,7 +142,7 @@ void MidiEngine::runSilentClock() {
             rendered = due - kBlock;
         while (rendered < due && !quit_) {
             const int n = int(std::min<qint64>(kBlock, due - rendered));
-            fluid_synth_write_float(synth_, n, left.data(), 0, 1, right.data(), 0, 1);
+            fluid_->fluid_synth_write_float(synth_, n, left.data(), 0, 1, right.data(), 0, 1);
             rendered += n;
             // Let commands in between blocks.
             lock.unlock();

@@ -16,14 +16,14 @@ typedef struct _fluid_audio_driver_t fluid_audio_driver_t;
 typedef struct _fluid_player_t fluid_player_t;
 
 namespace kest {
+struct FluidSynthLibrary;
+}
+
+namespace kest {
 
 // True when bytes have the chunk structure of a standard MIDI file: a header chunk, at least one
 // track chunk, every chunk inside the data.
 bool isStandardMidiFile(const QByteArray& bytes);
-
-// Keeps FluidSynth's log and the sound system's complaints off the standard streams; every entry
-// point calls it first.
-void silenceSynthLog();
 
 // True while a player has not yet reached the last tick of its piece. The synthesiser's own
 // player status stays "playing" until the notes have died away and some time after; music that
@@ -55,6 +55,7 @@ private:
     static int renderForDevice(void* self, int len, int nfx, float* fx[], int nout, float* out[]);
     void runSilentClock();
 
+    const FluidSynthLibrary* fluid_ = nullptr;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_audio_driver_t* driver_ = nullptr;

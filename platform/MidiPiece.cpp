@@ -1,6 +1,6 @@
 #include "platform/MidiPiece.h"
 
-#include <fluidsynth.h>
+#include "platform/FluidSynth.h"
 
 namespace kest {
 
@@ -13,21 +13,24 @@ MidiPiece::~MidiPiece() {
 void MidiPiece::dropPlayer(fluid_synth_t* synth) {
     if (player_ == nullptr)
         return;
-    delete_fluid_player(player_);
+    const FluidSynthLibrary* fluid = fluidSynth();
+    fluid->delete_fluid_player(player_);
     player_ = nullptr;
-    fluid_synth_all_sounds_off(synth, -1);
+    fluid->fluid_synth_all_sounds_off(synth, -1);
 }
 
 bool MidiPiece::playFromStart() {
     return engine_.withSynth([this](fluid_synth_t* synth) {
         // A fresh player each time: it starts at tick 0 whatever state the last one ended in.
         dropPlayer(synth);
-        fluid_synth_system_reset(synth);
-        player_ = new_fluid_player(synth);
+        const FluidSynthLibrary* fluid = fluidSynth();
+        fluid->fluid_synth_system_reset(synth);
+        player_ = fluid->new_fluid_player(synth);
         if (player_ == nullptr)
             return false;
-        if (fluid_player_add_mem(player_, smf_.constData(), size_t(smf_.size())) != FLUID_OK ||
-            fluid_player_play(player_) != FLUID_OK) {
+        if (fluid->fluid_player_add_mem(player_, smf_.constData(), size_t(smf_.size())) !=
+                FLUID_OK ||
+            fluid->fluid_player_play(player_) != FLUID_OK) {
             dropPlayer(synth);
             return false;
         }
