@@ -13,6 +13,21 @@
 #include <string>
 #include <vector>
 
+namespace kest {
+
+// A failed comparison names a picture by its size and a few pixels instead of dumping its bytes.
+inline void PrintTo(const Image& image, std::ostream* out) {
+    *out << image.width() << " x " << image.height();
+    if (image.isNull())
+        return;
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    *out << std::hex << " corners " << image.pixel(0, 0) << " " << image.pixel(right, 0) << " "
+         << image.pixel(0, bottom) << " " << image.pixel(right, bottom) << " centre "
+         << image.pixel(right / 2, bottom / 2) << std::dec;
+}
+
+} // namespace kest
+
 namespace kest::test {
 
 // The sequencer as the engine sees it: every command is recorded, and the mode query is answered
@@ -57,6 +72,13 @@ inline std::ostream& operator<<(std::ostream& out, const PageLook& look) {
 
 inline std::vector<Text> texts(std::initializer_list<std::u16string_view> lines) {
     return std::vector<Text>(lines.begin(), lines.end());
+}
+
+// A page's lines with the given ones blanked, as closed choices are.
+inline std::vector<Text> withBlank(std::vector<Text> lines, std::initializer_list<int> blank) {
+    for (int i : blank)
+        lines[i].clear();
+    return lines;
 }
 
 // Pictures of the arrows, told apart by colour.
@@ -164,14 +186,17 @@ protected:
         play();
     }
 
-    void start() { event([](ReadingEngine& r) { r.StartLabelClick(); }); }
+    void start() {
+        event([](ReadingEngine& r) { r.StartLabelClick(); });
+    }
     void pressLine(int i, MouseButton button = MouseButton::Left) {
-        event([&](ReadingEngine& r) {
-            r.LinePress(i, button);
-        });
+        event([&](ReadingEngine& r) { r.LinePress(i, button); });
         event([&](ReadingEngine& r) { r.LineRelease(i, button); });
     }
-    void rightPressWindow() { event([](ReadingEngine& r) { r.ToggleMenu(MouseButton::Right); }); }
+    void pressWindow(MouseButton button) {
+        event([&](ReadingEngine& r) { r.ToggleMenu(button); });
+    }
+    void rightPressWindow() { pressWindow(MouseButton::Right); }
     void forward() {
         ASSERT_TRUE(e().yazitusi1.shown);
         event([](ReadingEngine& r) { r.ForwardArrowPress(); });
@@ -185,6 +210,18 @@ protected:
     void menuItem(int line) {
         rightPressWindow();
         pressLine(line);
+    }
+    void goTo(PageNo page) {
+        event([&](ReadingEngine& r) { r.GoToPage(page); });
+    }
+    void continueFromTitle() {
+        event([](ReadingEngine& r) { r.ContinueLabelClick(); });
+    }
+    void slotLabel(int i) {
+        event([&](ReadingEngine& r) { r.SlotLabelClick(i); });
+    }
+    void clickTitlePicture() {
+        event([](ReadingEngine& r) { r.FinishStory(); });
     }
 
     // Start and read on to page 0, 1 or 2 of the engine story.
@@ -218,6 +255,13 @@ protected:
     Story story = engineStory();
     std::unique_ptr<ReadingEngine> engine;
     int ended = 0;
+};
+
+// A story folder that holds only what the test writes, and the player's story before any file is
+// read (every text empty, every number 0).
+class BareFolderTest : public EngineTest {
+protected:
+    void SetUp() override { story = Story::empty(); }
 };
 
 } // namespace kest::test

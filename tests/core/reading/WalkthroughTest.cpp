@@ -5,12 +5,6 @@ namespace {
 
 using WalkthroughTest = EngineTest;
 
-std::vector<Text> withBlank(std::vector<Text> lines, std::initializer_list<int> blank) {
-    for (int i : blank)
-        lines[i].clear();
-    return lines;
-}
-
 TEST_F(WalkthroughTest, ReadsTheStoryThroughChoicesToTheEnding) {
     writeFile(u"save/flag0.DAT", Bytes(1, '\0'));
     open();
