@@ -14,9 +14,9 @@ for f in "$game/kestrun" "$probe" "$bare"; do
   [ -x "$f" ] || { echo "bench-startup: $f is missing (build the default preset)" >&2; exit 1; }
 done
 # A point of the title picture that is not black; a black root window, so that a window not yet
-# painted reads as black.
+# painted reads as black; no reset between clients, which would refuse the next probe a moment.
 x=320 y=100
-xvfb-run -a -s "-screen 0 1024x768x24 -br" bash -c '
+xvfb-run -a -s "-screen 0 1024x768x24 -br -noreset" bash -c '
   set -euo pipefail
   probe=$1 bare=$2 game=$3 runs=$4 x=$5 y=$6
   export XDG_RUNTIME_DIR=$(mktemp -d)
