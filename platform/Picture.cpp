@@ -11,8 +11,9 @@ namespace kest {
 
 namespace {
 
-// Decodes bytes that bmpComplete accepted.
-QImage decodeBmp(const QByteArray& bytes) {
+// Decodes bytes that bmpComplete accepted, into `into` when given a picture of the size the
+// file holds (so that 32-bit RGB pixels land in place, without a copy).
+QImage decodeBmp(const QByteArray& bytes, Image* into = nullptr) {
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
@@ -26,12 +27,25 @@ QImage decodeBmp(const QByteArray& bytes) {
     const QImage::Format format = reader.imageFormat();
     if (size.isValid() && format != QImage::Format_Invalid &&
         qint64(size.width()) * size.height() <= qint64(kLargestPictureFile)) {
-        image = QImage(size, format);
+        if (into && format == QImage::Format_RGB32) {
+            *into = Image(size.width(), size.height());
+            image = QImage(reinterpret_cast<uchar*>(into->bits()), into->width(), into->height(),
+                           qsizetype(into->width()) * qsizetype(sizeof(Pixel)),
+                           QImage::Format_RGB32);
+        } else {
+            image = QImage(size, format);
+        }
         if (!image.isNull())
             image.fill(0);
     }
-    if (!reader.read(&image) || image.isNull())
+    const uchar* const target = image.constBits();
+    if (!reader.read(&image) || image.isNull()) {
+        if (into)
+            *into = Image();
         return {};
+    }
+    if (into && image.constBits() != target)
+        *into = toImage(image); // the reader chose a picture of its own
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -48,7 +62,17 @@ QImage loadPicture(const QString& path) {
 }
 
 Image QtPictureDecoder::decode(std::string_view bytes) {
-    return toImage(decodeBmp(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()))));
+    Image picture;
+    const QImage decoded =
+        decodeBmp(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())), &picture);
+    if (picture.isNull() && !decoded.isNull())
+        picture = toImage(decoded);
+    return picture;
+}
+
+PictureDecoder& desktopPictures() {
+    static QtPictureDecoder pictures;
+    return pictures;
 }
 
 Image toImage(const QImage& picture) {

@@ -12,11 +12,14 @@ namespace kest {
 // A file that is missing, cut short (bmpComplete) or holds no readable picture gives a null image.
 QImage loadPicture(const QString& path);
 
-// Qt's BMP reader behind the engine's decoder interface.
+// Qt's BMP reader behind the engine's decoder interface. It keeps no state: any thread may use it.
 class QtPictureDecoder final : public PictureDecoder {
 public:
     Image decode(std::string_view bytes) override;
 };
+
+// One shared instance.
+PictureDecoder& desktopPictures();
 
 // Between the core's pictures and Qt's, both 32-bit RGB.
 Image toImage(const QImage& picture);

@@ -11,7 +11,7 @@ void PlayerWindow::ShowFlags() {
         return;
     for (int i = 1; i < static_cast<int>(Text1.size()); ++i) {
         if (Text1[i])
-            Text1[i]->setText(toQString(engine_.flagText(i)));
+            Text1[i]->setText(toQString(engine().flagText(i)));
     }
 }
 

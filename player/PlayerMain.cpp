@@ -7,13 +7,14 @@
 #include "player/PlayerWindow.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <future>
+#include <thread>
 
 namespace kest {
 
 int runPlayer(int argc, char** argv, const PlayerBuild& build) {
     QApplication app(argc, argv);
-    installFontSubstitutions();
-    QApplication::setWindowIcon(appIcon());
 
     RealClock clock;
     std::unique_ptr<Mci> sequencer = createSequencer();
@@ -24,9 +25,20 @@ int runPlayer(int argc, char** argv, const PlayerBuild& build) {
     // Leaves the event loop at once; the caller returns and no further event is handled.
     env.endProgram = [] { QCoreApplication::exit(0); };
 
-    PlayerWindow window(build, std::move(env));
+    // The first title frame comes sooner when its parts are made side by side: the story and the
+    // title screen's pictures on one thread, the font database on another, the window's controls
+    // on this one.
+    std::future<std::unique_ptr<ReadingEngine>> reading =
+        std::async(std::launch::async, [&env] { return startReading(env); });
+    std::thread fonts([] { QFontDatabase::families(); });
+    installFontSubstitutions();
+    QApplication::setWindowIcon(appIcon());
+
+    PlayerWindow window(build, env, std::move(reading));
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    fonts.join();
+    return status;
 }
 
 } // namespace kest

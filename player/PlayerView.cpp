@@ -79,7 +79,7 @@ void PlayerWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void PlayerWindow::run(const std::function<void(ReadingEngine&)>& change) {
-    change(engine_);
+    change(engine());
     showEngine();
     playTransition();
 }
@@ -87,16 +87,17 @@ void PlayerWindow::run(const std::function<void(ReadingEngine&)>& change) {
 // The pauses block the window's thread, as the reader's input waits meanwhile in the window
 // system's queue and reaches the page that the change leads to.
 void PlayerWindow::playTransition() {
-    while (engine_.transitionPending()) {
-        if (const int pause = engine_.nextPause(); pause > 0 && env_.clock)
+    ReadingEngine& e = engine();
+    while (e.transitionPending()) {
+        if (const int pause = e.nextPause(); pause > 0 && env_.clock)
             env_.clock->sleep(pause);
-        engine_.nextFrame();
+        e.nextFrame();
         showEngine();
     }
 }
 
 void PlayerWindow::showEngine() {
-    const ReadingEngine& e = engine_;
+    const ReadingEngine& e = *engine_;
     for (int i = 0; i < kLinesPerPage; ++i)
         showLine(mes[i], e.mes[i]);
 

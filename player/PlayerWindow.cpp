@@ -42,15 +42,6 @@ PressLabel* titleLabel(const QString& caption, const layout::Rect& place, QWidge
     return label;
 }
 
-ReadingServices servicesOf(const PlayerEnvironment& env, PictureDecoder& decoder) {
-    ReadingServices services;
-    services.files = &desktopFiles();
-    services.pictures = &decoder;
-    services.mci = env.mci;
-    services.endProgram = env.endProgram;
-    return services;
-}
-
 // The window is moved up by 22 twips on a 640 x 480 screen; at 15 twips per pixel that is
 // 1.47 pixels, and a window moves by whole pixels.
 constexpr int kTwipsPerPixel = 15;
@@ -61,9 +52,23 @@ int raisePixels() {
 
 } // namespace
 
+std::unique_ptr<ReadingEngine> startReading(const PlayerEnvironment& env) {
+    ReadingServices services;
+    services.files = &desktopFiles();
+    services.pictures = &desktopPictures();
+    services.mci = env.mci;
+    services.endProgram = env.endProgram;
+    return std::make_unique<ReadingEngine>(toText(env.folder), std::move(services));
+}
+
 PlayerWindow::PlayerWindow(const PlayerBuild& build, PlayerEnvironment env, QWidget* parent)
-    : QWidget(parent), build_(build), env_(std::move(env)),
-      engine_(toText(env_.folder), servicesOf(env_, decoder_)) {
+    : PlayerWindow(build, env, std::future<std::unique_ptr<ReadingEngine>>(), parent) {
+    attach(startReading(env_));
+}
+
+PlayerWindow::PlayerWindow(const PlayerBuild& build, PlayerEnvironment env,
+                           std::future<std::unique_ptr<ReadingEngine>> reading, QWidget* parent)
+    : QWidget(parent), build_(build), env_(std::move(env)), reading_(std::move(reading)) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(layout::kWindowWidth, layout::kWindowHeight);
@@ -75,14 +80,24 @@ PlayerWindow::PlayerWindow(const PlayerBuild& build, PlayerEnvironment env, QWid
     bgmTimer.setInterval(50);
     Timer1.setInterval(100);
 
-    for (int i = 0; i < 4; ++i)
-        arrows_[i] = toQImage(engine_.arrowImg[i]);
     createControls();
     wireEvents();
-    setWindowTitle(toQString(engine_.story.title));
-    showEngine();
     if (build_.flagMonitor)
         Timer1.start();
+}
+
+ReadingEngine& PlayerWindow::engine() {
+    if (!engine_)
+        attach(reading_.get());
+    return *engine_;
+}
+
+void PlayerWindow::attach(std::unique_ptr<ReadingEngine> engine) {
+    engine_ = std::move(engine);
+    for (int i = 0; i < 4; ++i)
+        arrows_[i] = toQImage(engine_->arrowImg[i]);
+    setWindowTitle(toQString(engine_->story.title));
+    showEngine();
 }
 
 PlayerWindow::~PlayerWindow() = default;
@@ -144,10 +159,11 @@ void PlayerWindow::paintEvent(QPaintEvent*) {
     // The window shows the top rows of the frame; drawn into the window's rectangle so that a
     // scaled screen shows the whole of it.
     const QRect shown(0, 0, layout::kWindowWidth, layout::kWindowHeight);
-    painter.drawImage(shown, viewOf(engine_.screen.image()), shown);
+    painter.drawImage(shown, viewOf(engine().screen.image()), shown);
 }
 
 void PlayerWindow::showEvent(QShowEvent* event) {
+    engine(); // the reading is there before anything of it is painted
     QWidget::showEvent(event);
     if (!centred_) {
         centred_ = true;

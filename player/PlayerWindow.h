@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <future>
+#include <memory>
 
 class QLineEdit;
 
@@ -27,6 +29,10 @@ struct PlayerEnvironment {
     std::function<void()> endProgram; // ends the program at once; no further handler runs
 };
 
+// The engine on the environment's folder with the desktop's files and pictures: the story read and
+// the title screen up. Needs no application object, so that it can run while Qt starts.
+std::unique_ptr<ReadingEngine> startReading(const PlayerEnvironment& env);
+
 // The player's window: a view of the reading engine. It turns the reader's presses and its timers
 // into engine events, plays the frames of a page change with their pauses, and shows the engine's
 // frame and controls. It holds no state of the reading; the engine does.
@@ -34,11 +40,16 @@ class PlayerWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // Starts the reading itself.
     PlayerWindow(const PlayerBuild& build, PlayerEnvironment env, QWidget* parent = nullptr);
+    // Shows a reading being started on another thread: the controls are made meanwhile, and the
+    // window waits for the reading when it first needs it, at the latest when it is shown.
+    PlayerWindow(const PlayerBuild& build, PlayerEnvironment env,
+                 std::future<std::unique_ptr<ReadingEngine>> reading, QWidget* parent = nullptr);
     ~PlayerWindow() override;
 
-    ReadingEngine& engine() { return engine_; }
-    const ReadingEngine& engine() const { return engine_; }
+    ReadingEngine& engine();
+    const ReadingEngine& engine() const { return const_cast<PlayerWindow*>(this)->engine(); }
 
     // Runs a change on the engine as an event does: then plays a page change it started, with its
     // pauses, and shows the result.
@@ -72,6 +83,8 @@ protected:
 private:
     void createControls();
     void wireEvents();
+    // Takes the reading on: its arrows, its caption and what it shows.
+    void attach(std::unique_ptr<ReadingEngine> engine);
     // Brings every control in line with the engine.
     void showEngine();
     // Plays the frames of a page change, each after its pause, and shows each.
@@ -79,8 +92,8 @@ private:
 
     PlayerBuild build_;
     PlayerEnvironment env_;
-    QtPictureDecoder decoder_;
-    ReadingEngine engine_;
+    std::future<std::unique_ptr<ReadingEngine>> reading_;
+    std::unique_ptr<ReadingEngine> engine_;
     std::array<QImage, 4> arrows_; // the engine's arrow pictures, converted once
     std::array<int, 2> arrowShown_{-1, -1};
     std::uint64_t screenShown_ = 0;

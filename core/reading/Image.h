@@ -61,6 +61,7 @@ public:
 
     // The surface takes the picture and its size; a null picture leaves it empty (0 x 0).
     void setPicture(const Image& picture) { image_ = picture; }
+    void setPicture(Image&& picture) { image_ = std::move(picture); }
     const Image& image() const { return image_; }
     Image& image() { return image_; }
     int width() const { return image_.width(); }

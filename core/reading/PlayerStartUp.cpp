@@ -78,7 +78,7 @@ void ReadingEngine::LoadStartupPictures() {
     Image overlay;
     loadIfPresent(overlayFile(), overlay);
     if (!overlay.isNull())
-        Pic2.setPicture(overlay);
+        Pic2.setPicture(std::move(overlay));
 
     yazitusi1.picture = 0;
     yazitusi2.picture = 2;

@@ -46,7 +46,7 @@ struct Folder {
         }
         kest::ReadingServices services;
         services.files = &kest::desktopFiles();
-        services.pictures = &decoder;
+        services.pictures = &kest::desktopPictures();
         engine = std::make_unique<ReadingEngine>(kest::toText(dir.path()), services);
         for (int p = 1; p <= 2; ++p) {
             engine->story.background[p] = static_cast<std::uint8_t>(p);
@@ -54,7 +54,6 @@ struct Folder {
         }
     }
     QTemporaryDir dir;
-    kest::QtPictureDecoder decoder;
     std::unique_ptr<ReadingEngine> engine;
 };
 
@@ -91,5 +90,19 @@ void BM_PageChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PageChange)->Unit(benchmark::kMicrosecond);
+
+// The reading's start-up on the demo game folder: the story files read, the title screen's
+// pictures decoded.
+void BM_StartUp(benchmark::State& state) {
+    application();
+    kest::ReadingServices services;
+    services.files = &kest::desktopFiles();
+    services.pictures = &kest::desktopPictures();
+    for (auto _ : state) {
+        ReadingEngine engine(kest::toText(QStringLiteral(KEST_DEMO_GAME)), services);
+        benchmark::DoNotOptimize(engine.titlepic.surface.image().bits());
+    }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
 
 } // namespace
