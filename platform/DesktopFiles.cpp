@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
-#include <limits>
 
 namespace kest {
 
@@ -45,10 +44,10 @@ FileRead DesktopFileSystem::read(const Path& path, std::uint64_t limit) {
     }
     result.ok = true;
     result.size = static_cast<std::uint64_t>(std::max<qint64>(file.size(), 0));
-    const QByteArray bytes = file.read(static_cast<qint64>(std::min<std::uint64_t>(
-        limit, static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))));
+    // The file's size bounds the read: QIODevice::read throws std::bad_alloc for a count beyond
+    // what a QByteArray can hold, such as a limit meaning "all of it".
+    const QByteArray bytes = file.read(static_cast<qint64>(std::min(limit, result.size)));
     result.bytes.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    result.size = std::max<std::uint64_t>(result.size, result.bytes.size());
     return result;
 }
 
