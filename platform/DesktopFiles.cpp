@@ -14,19 +14,25 @@ namespace kest {
 
 namespace {
 
-// QSaveFile writes into "<name>.XXXXXX" beside the target (six letters or digits) and renames it
-// over the target on commit. A writer killed before the rename leaves that file behind; a later
-// successful save of the same target removes such leftovers. Other files are never touched.
+// QSaveFile (Qt 6.4 on Linux) writes into an unnamed file (O_TMPFILE) and, when the target
+// exists, links it beside the target as "<name>.XXXXXX" and renames that over the target; where the
+// file system has no unnamed files it writes into "<name>.XXXXXX" from the start. Each X is a
+// random ASCII letter. A writer killed before the rename leaves that file behind, and a later
+// successful save of the same target removes it. A name holding six X's is itself taken as the
+// template, so that its leftovers cannot be told from other files: then nothing is removed.
 void removeLeftovers(const QString& path) {
     const QFileInfo target(path);
-    const QDir folder = target.absoluteDir();
+    const QString name = target.fileName();
+    if (name.contains(QStringLiteral("XXXXXX")))
+        return;
     const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
-    const QStringList candidates =
-        folder.entryList({target.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
-    for (const QString& name : candidates)
-        if (leftover.match(name).hasMatch())
-            QFile::remove(folder.filePath(name));
+        QRegularExpression::escape(name) + QStringLiteral("\\.[A-Za-z]{6}")));
+    const QDir folder = target.absoluteDir();
+    // Only regular files: QSaveFile never leaves a link or a folder.
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& candidate : names)
+        if (leftover.match(candidate).hasMatch())
+            QFile::remove(folder.filePath(candidate));
 }
 
 } // namespace
