@@ -19,9 +19,11 @@ inline Story distinctStory() {
         story.background[p] = static_cast<std::uint8_t>(p * 7 + 3);
         for (int s = 0; s < kChoices; ++s)
             story.characters[p][s] = static_cast<std::uint8_t>(p * 3 + s + 11);
+        // Appended, not added to a literal: GCC 12 at -O3 warns falsely (-Wrestrict) on that.
         for (int l = 0; l < kLinesPerPage; ++l)
-            story.lines[p][l] = u"頁" + number(p) + u"の" + number(l) + u"行目";
-        story.comments[p] = u"注" + number(p);
+            story.lines[p][l] =
+                Text(u"頁").append(number(p)).append(u"の").append(number(l)).append(u"行目");
+        story.comments[p] = Text(u"注").append(number(p));
         for (int k = 0; k < kRuleBytes; ++k)
             for (int c = 0; c < kChoices; ++c)
                 story.rules[k][p][c] = static_cast<std::uint8_t>(k * 37 + p * 3 + c + 1);
