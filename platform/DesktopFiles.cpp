@@ -9,25 +9,30 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
-#include <limits>
 
 namespace kest {
 
 namespace {
 
-// QSaveFile writes into "<name>.XXXXXX" beside the target (six letters or digits) and renames it
-// over the target on commit. A writer killed before the rename leaves that file behind; a later
-// successful save of the same target removes such leftovers. Other files are never touched.
+// QSaveFile (Qt 6.4 on Linux) writes into an unnamed file (O_TMPFILE) and, when the target
+// exists, links it beside the target as "<name>.XXXXXX" and renames that over the target; where the
+// file system has no unnamed files it writes into "<name>.XXXXXX" from the start. Each X is a
+// random ASCII letter. A writer killed before the rename leaves that file behind, and a later
+// successful save of the same target removes it. A name holding six X's is itself taken as the
+// template, so that its leftovers cannot be told from other files: then nothing is removed.
 void removeLeftovers(const QString& path) {
     const QFileInfo target(path);
-    const QDir folder = target.absoluteDir();
+    const QString name = target.fileName();
+    if (name.contains(QStringLiteral("XXXXXX")))
+        return;
     const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
-    const QStringList candidates =
-        folder.entryList({target.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
-    for (const QString& name : candidates)
-        if (leftover.match(name).hasMatch())
-            QFile::remove(folder.filePath(name));
+        QRegularExpression::escape(name) + QStringLiteral("\\.[A-Za-z]{6}")));
+    const QDir folder = target.absoluteDir();
+    // Only regular files: QSaveFile never leaves a link or a folder.
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& candidate : names)
+        if (leftover.match(candidate).hasMatch())
+            QFile::remove(folder.filePath(candidate));
 }
 
 } // namespace
@@ -45,10 +50,10 @@ FileRead DesktopFileSystem::read(const Path& path, std::uint64_t limit) {
     }
     result.ok = true;
     result.size = static_cast<std::uint64_t>(std::max<qint64>(file.size(), 0));
-    const QByteArray bytes = file.read(static_cast<qint64>(std::min<std::uint64_t>(
-        limit, static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))));
+    // The file's size bounds the read: QIODevice::read throws std::bad_alloc for a count beyond
+    // what a QByteArray can hold, such as a limit meaning "all of it".
+    const QByteArray bytes = file.read(static_cast<qint64>(std::min(limit, result.size)));
     result.bytes.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    result.size = std::max<std::uint64_t>(result.size, result.bytes.size());
     return result;
 }
 

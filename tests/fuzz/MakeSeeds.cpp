@@ -1,9 +1,12 @@
 // Writes the seed corpora of the fuzz targets with our own writers:
 //   kest_fuzz_seeds <corpus folder>
 // Run it again when a file format changes; the seeds are kept small on purpose.
+#include "core/reading/PageHistory.h"
+#include "core/story/SlotFiles.h"
 #include "platform/Cp932.h"
-#include "player/rules/SaveFiles.h"
-#include "story/StoryFiles.h"
+#include "platform/DesktopFiles.h"
+#include "platform/QtText.h"
+#include "platform/StoryFolder.h"
 #include "tests/support/BmpBytes.h"
 #include "tools/assets/DemoMusic.h"
 #include "tools/assets/MidiWriter.h"
@@ -39,11 +42,11 @@ QByteArray slurp(const QString& path) {
 // A few pages with text, pictures, music and choices; the rest as a new story.
 Story smallStory() {
     Story story = Story::editorDefaults();
-    story.title = QStringLiteral("小さな森 ～試し～");
+    story.title = u"小さな森 ～試し～";
     for (int p = 0; p < 4; ++p) {
         for (int l = 0; l < kLinesPerPage; ++l)
-            story.lines[p][l] = QStringLiteral("%1頁の%2行目、森の小道。").arg(p).arg(l);
-        story.comments[p] = QStringLiteral("第%1章").arg(p + 1);
+            story.lines[p][l] = toText(QStringLiteral("%1頁の%2行目、森の小道。").arg(p).arg(l));
+        story.comments[p] = toText(QStringLiteral("第%1章").arg(p + 1));
         story.bgm[p] = static_cast<std::uint8_t>(p + 1);
         story.background[p] = static_cast<std::uint8_t>(p + 1);
         story.characters[p] = {static_cast<std::uint8_t>(p), 0, 2};
@@ -99,11 +102,13 @@ bool slotSeeds(const QString& corpus) {
     pushHistory(slot.history, 7);
     pushHistory(slot.history, 3);
     slot.flags = {0, 1, 2, 0, 0, 5, 0, 0, 0, 0, 200, 1};
-    if (!writeSlotFile(dir.path(), 1, slot) || !writeClearedFile(dir.path(), 1))
+    const Path folder = toText(dir.path());
+    if (!writeSlotFile(desktopFiles(), folder, 1, slot) ||
+        !writeClearedFile(desktopFiles(), folder, 1))
         return false;
     const QString out = corpus + QStringLiteral("/slot_file");
-    return put(out, QStringLiteral("slot"), slurp(slotFilePath(dir.path(), 1))) &&
-           put(out, QStringLiteral("cleared"), slurp(clearedFilePath(dir.path())));
+    return put(out, QStringLiteral("slot"), slurp(toQString(slotFilePath(folder, 1)))) &&
+           put(out, QStringLiteral("cleared"), slurp(toQString(clearedFilePath(folder))));
 }
 
 // The palette the seeds use: a few distinct colours.

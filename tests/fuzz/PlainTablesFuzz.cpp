@@ -1,5 +1,5 @@
 // The plain table reader on any bytes: a file of the right size comes back byte for byte.
-#include "story/StoryFiles.h"
+#include "platform/StoryFolder.h"
 #include "tests/fuzz/FuzzInput.h"
 
 #include <QFile>
@@ -10,9 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::putFile(QStringLiteral("date/GAME.DAT2"), data, size);
     Story story = Story::editorDefaults();
     const FileResult read = ReadPlainTables(story, fuzz::scratchFolder());
-    if (!read && read.error.isEmpty())
+    if (!read && read.error.empty())
         std::abort();
-    if (static_cast<qint64>(size) == kTableFileSize) {
+    if (size == kTableFileSize) {
         if (!read || !WritePlainTables(story, fuzz::scratchFolder()))
             std::abort();
         QFile file(fuzz::scratchPath(QStringLiteral("date/GAME.DAT2")));

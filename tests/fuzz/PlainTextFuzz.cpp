@@ -1,6 +1,6 @@
 // The plain text reader on any bytes. The story it leaves must still write out whole, and a file
 // it read without complaint comes back from that write as the same story.
-#include "story/StoryFiles.h"
+#include "platform/StoryFolder.h"
 #include "tests/fuzz/FuzzInput.h"
 
 #include <cstdlib>
@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::putFile(QStringLiteral("date/SINARIO.DAT2"), data, size);
     Story story = Story::editorDefaults();
     const FileResult read = ReadPlainText(story, fuzz::scratchFolder());
-    if (!read && read.error.isEmpty())
+    if (!read && read.error.empty())
         std::abort(); // a failure must say what went wrong
     if (!WritePlainText(story, fuzz::scratchFolder()))
         std::abort();

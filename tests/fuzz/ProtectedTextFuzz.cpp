@@ -1,6 +1,6 @@
 // The protected text reader on any bytes; the story it leaves must still pad and build its column
 // table, as the editor's protected save does.
-#include "story/StoryFiles.h"
+#include "platform/StoryFolder.h"
 #include "tests/fuzz/FuzzInput.h"
 
 #include <cstdlib>
@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::putFile(QStringLiteral("date/SINARIO.DAT"), data, size);
     Story story = Story::editorDefaults();
     const FileResult read = ReadProtectedText(story, fuzz::scratchFolder());
-    if (!read && read.error.isEmpty())
+    if (!read && read.error.empty())
         std::abort();
     PadLines(story);
     const ColumnTable columns = BuildColumnTable(story);

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FileResult read =
         storyjson::fromJson(fuzz::bytesOf(data, size), QStringLiteral("fuzz.json"), story);
     if (!read) {
-        if (read.error.isEmpty())
+        if (read.error.empty())
             std::abort();
         return 0;
     }

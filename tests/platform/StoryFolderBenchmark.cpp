@@ -1,5 +1,8 @@
-#include "story/StoryFiles.h"
-#include "tests/story/StorySamples.h"
+// Writing and reading each story pair of a full story in a real folder: the bytes and the disk,
+// each write through a temporary file that is synced before it replaces the old one.
+#include "core/text/TextUtil.h"
+#include "platform/StoryFolder.h"
+#include "tests/core/story/StorySamples.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,7 +20,7 @@ struct Fixture {
 
 void check(benchmark::State& state, const FileResult& result) {
     if (!result)
-        state.SkipWithError(result.error.toLocal8Bit().constData());
+        state.SkipWithError(toUtf8(result.error).c_str());
 }
 
 void BM_WritePlainPair(benchmark::State& state) {
@@ -30,8 +33,8 @@ void BM_WritePlainPair(benchmark::State& state) {
 
 void BM_ReadPlainPair(benchmark::State& state) {
     Fixture f;
-    WritePlainTables(f.story, f.dir.path());
-    WritePlainText(f.story, f.dir.path());
+    check(state, WritePlainTables(f.story, f.dir.path()));
+    check(state, WritePlainText(f.story, f.dir.path()));
     for (auto _ : state) {
         Story story = Story::empty();
         check(state, ReadPlainTables(story, f.dir.path()));
@@ -52,8 +55,8 @@ void BM_WriteProtectedPair(benchmark::State& state) {
 
 void BM_ReadProtectedPair(benchmark::State& state) {
     Fixture f;
-    WriteProtectedTables(f.story, f.dir.path());
-    WriteProtectedText(f.story, BuildColumnTable(f.story), f.dir.path());
+    check(state, WriteProtectedTables(f.story, f.dir.path()));
+    check(state, WriteProtectedText(f.story, BuildColumnTable(f.story), f.dir.path()));
     for (auto _ : state) {
         Story story = Story::empty();
         check(state, ReadProtectedTables(story, f.dir.path()));
