@@ -23,7 +23,7 @@ TEST(StoryJson, EveryFieldComesBack) {
     Story story = distinctStory();
     story.title.clear();
     story.lines[4][2] = u"  blanks and\nline feed  ";
-    story.lines[4][3] = toText(QString());
+    story.lines[4][3].clear();
     story.comments[300] = u"～①ⅰ＼";
     story.branches[kPages] = {-1, 0, 32767};
     Story back = Story::editorDefaults();
@@ -36,13 +36,13 @@ TEST(StoryJson, EveryFieldComesBack) {
 TEST(StoryJson, FieldsHaveReadableNamesAndPagesComeInOrder) {
     const Story story = distinctStory();
     const QJsonObject root = parsed(story);
-    EXPECT_EQ(root[QStringLiteral("title")].toString(), story.title);
+    EXPECT_EQ(root[QStringLiteral("title")].toString(), toQString(story.title));
     const QJsonArray pages = root[QStringLiteral("pages")].toArray();
     ASSERT_EQ(pages.size(), 301);
     const QJsonObject page = pages[17].toObject();
     EXPECT_EQ(page[QStringLiteral("page")].toInt(), 17);
-    EXPECT_EQ(page[QStringLiteral("lines")].toArray()[8].toString(), story.lines[17][8]);
-    EXPECT_EQ(page[QStringLiteral("comment")].toString(), story.comments[17]);
+    EXPECT_EQ(page[QStringLiteral("lines")].toArray()[8].toString(), toQString(story.lines[17][8]));
+    EXPECT_EQ(page[QStringLiteral("comment")].toString(), toQString(story.comments[17]));
     EXPECT_EQ(page[QStringLiteral("bgm")].toInt(), story.bgm[17]);
     EXPECT_EQ(page[QStringLiteral("background")].toInt(), story.background[17]);
     EXPECT_EQ(page[QStringLiteral("characters")].toArray()[2].toInt(), story.characters[17][2]);
