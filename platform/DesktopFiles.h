@@ -11,6 +11,7 @@ public:
     bool exists(const Path& path) override;
     FileRead read(const Path& path, std::uint64_t limit) override;
     FileWrite writeAtomically(const Path& path, std::string_view bytes, bool makeFolder) override;
+    std::optional<FileStamp> stamp(const Path& path) override;
 };
 
 // One shared instance; it holds no state.

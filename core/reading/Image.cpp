@@ -10,11 +10,27 @@ Image::Image(int width, int height, Pixel fill) {
         return;
     width_ = width;
     height_ = height;
-    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+    pixels_ = std::make_shared<std::vector<Pixel>>(
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+}
+
+Pixel* Image::bits() {
+    if (!pixels_)
+        return nullptr;
+    if (pixels_.use_count() > 1)
+        pixels_ = std::make_shared<std::vector<Pixel>>(*pixels_);
+    return pixels_->data();
 }
 
 void Image::fill(Pixel value) {
-    std::fill(pixels_.begin(), pixels_.end(), value);
+    if (pixels_)
+        std::fill(bits(), bits() + pixels_->size(), value);
+}
+
+bool operator==(const Image& a, const Image& b) {
+    if (a.width_ != b.width_ || a.height_ != b.height_)
+        return false;
+    return a.pixels_ == b.pixels_ || (a.pixels_ && b.pixels_ && *a.pixels_ == *b.pixels_);
 }
 
 void blit(Image& dst, int x, int y, int w, int h, const Image& src, int sx, int sy, RasterOp op) {

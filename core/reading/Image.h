@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace kest {
@@ -10,6 +11,8 @@ using Pixel = std::uint32_t;
 inline constexpr Pixel kBlack = 0xFF000000;
 
 // A picture of 32-bit RGB pixels, rows top to bottom. The default picture is null: no pixels.
+// Copies share their pixels until one of them is written to, so that a picture handed from a
+// cache to a surface costs nothing.
 class Image {
 public:
     Image() = default;
@@ -17,16 +20,17 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    bool isNull() const { return pixels_.empty(); }
-    Pixel pixel(int x, int y) const { return pixels_[index(x, y)]; }
-    void setPixel(int x, int y, Pixel value) { pixels_[index(x, y)] = value; }
+    bool isNull() const { return !pixels_; }
+    Pixel pixel(int x, int y) const { return (*pixels_)[index(x, y)]; }
+    void setPixel(int x, int y, Pixel value) { bits()[index(x, y)] = value; }
     void fill(Pixel value);
-    Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    const Pixel* bits() const { return pixels_.data(); }
-    Pixel* bits() { return pixels_.data(); }
+    Pixel* row(int y) { return bits() + static_cast<std::size_t>(y) * width_; }
+    const Pixel* row(int y) const { return bits() + static_cast<std::size_t>(y) * width_; }
+    const Pixel* bits() const { return pixels_ ? pixels_->data() : nullptr; }
+    // Writable pixels: a picture that shares them with another gets its own first.
+    Pixel* bits();
 
-    friend bool operator==(const Image&, const Image&) = default;
+    friend bool operator==(const Image& a, const Image& b);
 
 private:
     std::size_t index(int x, int y) const {
@@ -36,7 +40,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    std::shared_ptr<std::vector<Pixel>> pixels_;
 };
 
 // Raster operations, with the values of the classic GDI constants, applied bit by bit to each

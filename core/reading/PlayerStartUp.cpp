@@ -46,11 +46,19 @@ Path ReadingEngine::programPath(std::u16string_view relative) const {
 }
 
 Image ReadingEngine::loadPicture(const Path& path) {
+    const std::optional<FileStamp> stamp = services_.files->stamp(path);
+    if (stamp)
+        if (std::optional<Image> known = pictureCache_.find(path, *stamp))
+            return *known;
     const FileRead file = services_.files->read(path, kLargestPictureFile + 1);
-    if (!file.ok || file.size > kLargestPictureFile || !bmpComplete(file.bytes) ||
-        !services_.pictures)
-        return {};
-    return services_.pictures->decode(file.bytes);
+    Image picture;
+    if (file.ok && file.size <= kLargestPictureFile && bmpComplete(file.bytes) &&
+        services_.pictures)
+        picture = services_.pictures->decode(file.bytes);
+    // Only when the file did not change while it was read does its stamp stand for these bytes.
+    if (stamp && file.ok && services_.files->stamp(path) == stamp)
+        pictureCache_.store(path, *stamp, picture);
+    return picture;
 }
 
 // Loads an optional picture into `into` when the file is there and reads as a picture; otherwise

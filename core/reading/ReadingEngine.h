@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/reading/Image.h"
+#include "core/reading/PictureCache.h"
 #include "core/reading/Services.h"
 #include "core/story/Files.h"
 #include "core/story/ReaderState.h"
@@ -173,7 +174,8 @@ public:
     // The program's folder followed by a relative path such as "gra/bg7.bmp".
     Path programPath(std::u16string_view relative) const;
     const Path& folder() const { return folder_; }
-    // A picture file read and decoded; a null image when it is missing or no picture.
+    // A picture file read and decoded, or as last decoded when the file has not changed since;
+    // a null image when it is missing or no picture.
     Image loadPicture(const Path& path);
     // A picture the player cannot do without (title, ending): black 640 x 480 when unreadable.
     Image loadRequiredPicture(std::u16string_view relative);
@@ -193,6 +195,7 @@ private:
 
     Path folder_;
     ReadingServices services_;
+    PictureCache pictureCache_;
     std::deque<PendingFrame> frames_;
 };
 

@@ -3,6 +3,7 @@
 #include "core/text/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace kest {
@@ -25,6 +26,15 @@ struct FileWrite {
     Text error; // what failed, e.g. "cannot write: No space left on device"
 };
 
+// What tells one content of a file from another without reading it: a file written again gets
+// another stamp.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;   // in nanoseconds, in the file system's own time
+    std::uint64_t identity = 0;  // which file it is, e.g. its device and inode
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 // The files of a story folder as the core reaches them: on the desktop the real file system, in
 // the browser what the page fetched and keeps.
 class FileSystem {
@@ -39,6 +49,9 @@ public:
     // first; without it the folder must exist.
     virtual FileWrite writeAtomically(const Path& path, std::string_view bytes,
                                       bool makeFolder) = 0;
+    // The file's stamp, or nothing when it has none to give; then whoever keeps what the file
+    // held must read it again.
+    virtual std::optional<FileStamp> stamp(const Path&) { return std::nullopt; }
 };
 
 } // namespace kest

@@ -100,6 +100,24 @@ TEST_F(DesktopFiles, ReadOfAMissingFileOrAFolderFailsWithAReason) {
               QStringLiteral("No such file or directory"));
 }
 
+// A stamp stands for the file's content: writing the file, even with bytes of the same length,
+// gives another; reading it or stamping it again does not.
+TEST_F(DesktopFiles, StampChangesWithEveryWriteOfTheFile) {
+    DesktopFileSystem files;
+    dir.mkdir(QStringLiteral("gra"));
+    const Path picture = at(QStringLiteral("gra/bg1.bmp"));
+    EXPECT_FALSE(files.stamp(picture)) << "missing";
+    EXPECT_FALSE(files.stamp(at(QStringLiteral("gra")))) << "a folder";
+    ASSERT_TRUE(files.writeAtomically(picture, "first", false).ok);
+    const std::optional<FileStamp> first = files.stamp(picture);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->size, 5u);
+    files.read(picture, 100);
+    EXPECT_EQ(files.stamp(picture), first);
+    ASSERT_TRUE(files.writeAtomically(picture, "other", false).ok);
+    EXPECT_NE(files.stamp(picture), first);
+}
+
 TEST_F(DesktopFiles, WriteMakesAMissingFolderOnlyWhenAsked) {
     const FileWrite refused =
         files.writeAtomically(at(QStringLiteral("save/flag1.DAT")), "abc", false);

@@ -16,6 +16,7 @@ public:
     void put(const Path& path, Bytes bytes) {
         addFolder(parentOf(path));
         files[path] = std::move(bytes);
+        ++versions[path];
     }
     void addFolder(const Path& folder) {
         for (Path f = folder; !f.empty(); f = parentOf(f))
@@ -53,7 +54,15 @@ public:
         else if (folders.count(parentOf(path)) == 0)
             return {false, u"cannot open for writing: No such file or directory"};
         files[path] = Bytes(bytes);
+        ++versions[path];
         return {true, {}};
+    }
+
+    std::optional<FileStamp> stamp(const Path& path) override {
+        const auto it = files.find(path);
+        if (it == files.end())
+            return std::nullopt;
+        return FileStamp{it->second.size(), versions[path], 0};
     }
 
     static Path parentOf(const Path& path) {
@@ -62,6 +71,7 @@ public:
     }
 
     std::map<Path, Bytes> files;
+    std::map<Path, std::int64_t> versions; // raised by every write, as a file's time would be
     std::set<Path> folders;
     std::set<Path> unreadable; // there, but cannot be opened: missing to exists()
     bool failWrites = false;   // every write fails and keeps the old file

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace kest {
 namespace {
@@ -108,6 +109,31 @@ TEST(Surface, TakesThePictureAndItsSize) {
     surface.setPicture(Image());
     EXPECT_TRUE(surface.isEmpty());
     EXPECT_EQ(surface.width(), 0);
+}
+
+// Copies share pixels until one of them is drawn on: drawing never shows through to another.
+TEST(Image, CopiesAreIndependentPictures) {
+    Image original(4, 3, 0xFF112233);
+    Image copy = original;
+    Surface surface;
+    surface.setPicture(original);
+    EXPECT_EQ(std::as_const(copy).bits(), std::as_const(original).bits()) << "shared until written";
+
+    copy.setPixel(1, 1, 0xFFFFFFFF);
+    blit(surface.image(), 0, 0, 4, 3, Image(4, 3, 0xFF000000), 0, 0, RasterOp::SRCAND);
+    EXPECT_EQ(original.pixel(1, 1), 0xFF112233u);
+    EXPECT_EQ(original, Image(4, 3, 0xFF112233));
+    EXPECT_EQ(copy.pixel(1, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(surface.image(), Image(4, 3, 0xFF000000));
+
+    // A picture copied onto itself through a shared copy reads the pixels as they were.
+    Image shifted = original;
+    shifted.setPixel(0, 0, 0xFF445566);
+    Image alias = shifted;
+    blit(shifted, 1, 0, 3, 3, alias, 0, 0, RasterOp::SRCCOPY);
+    EXPECT_EQ(shifted.pixel(1, 0), 0xFF445566u);
+    EXPECT_EQ(shifted.pixel(2, 0), 0xFF112233u);
+    EXPECT_EQ(alias.pixel(1, 0), 0xFF112233u);
 }
 
 } // namespace

@@ -145,5 +145,59 @@ TEST_F(PicturesTest, WithoutOverlayPictureThePageKeepsItsPixels) {
     EXPECT_EQ(e().screen.image(), solid(640, 480, 0xFF123456));
 }
 
+// Pictures are decoded once per content of their file: pages that show them again take them as
+// they are, and a file written anew between two pages shows its new picture.
+TEST_F(PicturesTest, APictureIsDecodedAgainOnlyWhenItsFileChanged) {
+    writePicture(u"gra/bg1.bmp", solid(640, 480, 0xFF010101));
+    writePicture(u"gra/ch1.bmp", solid(20, 20, 0xFF100000));
+    writePicture(u"gra/ch1s.bmp", solid(20, 20, 0xFF000000));
+    for (int p = 1; p <= 4; ++p) {
+        story.background[p] = 1;
+        story.characters[p] = {1, 0, 0};
+    }
+    open();
+    goTo(1);
+    const int decodedOnce = pictures.decoded;
+    goTo(2);
+    goTo(1);
+    EXPECT_EQ(pictures.decoded, decodedOnce);
+
+    writePicture(u"gra/bg1.bmp", solid(640, 480, 0xFF020202));
+    goTo(3);
+    EXPECT_EQ(pictures.decoded, decodedOnce + 1);
+    EXPECT_EQ(colourOf(e().bgImg), 0xFF020202u);
+    EXPECT_EQ(e().screen.image().pixel(600, 400), 0xFF020202u);
+
+    // A file that lost its picture shows no picture of the old content either.
+    writeFile(u"gra/ch1.bmp", Bytes("BM not a picture"));
+    goTo(4);
+    EXPECT_EQ(colourOf(e().chrImg[0]), 0xFF100000u) << "the slot keeps what it had";
+    writeFile(u"gra/ch1.bmp", bmpOf(solid(20, 20, 0xFF300000)));
+    goTo(1);
+    EXPECT_EQ(colourOf(e().chrImg[0]), 0xFF300000u);
+}
+
+TEST(PictureCache, KeepsWhatFitsAndLetsTheLeastRecentlyUsedGo) {
+    PictureCache cache(3 * 100);
+    const FileStamp one{10, 1, 7};
+    cache.store(u"a", one, Image(10, 10, 0xFF0000AA));
+    cache.store(u"b", one, Image(10, 10, 0xFF0000BB));
+    cache.store(u"c", one, Image(10, 10, 0xFF0000CC));
+    ASSERT_TRUE(cache.find(u"a", one)); // a is now used more recently than b
+    cache.store(u"d", one, Image(10, 10, 0xFF0000DD));
+    EXPECT_FALSE(cache.find(u"b", one));
+    EXPECT_EQ(cache.find(u"a", one)->pixel(0, 0), 0xFF0000AAu);
+    EXPECT_TRUE(cache.find(u"c", one));
+    EXPECT_TRUE(cache.find(u"d", one));
+    EXPECT_EQ(cache.pixels(), 300u);
+
+    // Another stamp is another content; a picture larger than the whole budget is not kept.
+    EXPECT_FALSE(cache.find(u"a", FileStamp{10, 2, 7}));
+    cache.store(u"a", FileStamp{10, 2, 7}, Image(5, 5));
+    EXPECT_EQ(cache.pixels(), 225u);
+    cache.store(u"huge", one, Image(20, 20));
+    EXPECT_FALSE(cache.find(u"huge", one));
+}
+
 } // namespace
 } // namespace kest::test
