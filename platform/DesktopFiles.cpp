@@ -62,10 +62,11 @@ FileRead DesktopFileSystem::read(const Path& path, std::uint64_t limit) {
     }
     result.ok = true;
     result.size = static_cast<std::uint64_t>(std::max<qint64>(file.size(), 0));
-    // The file's size bounds the read: QIODevice::read throws std::bad_alloc for a count beyond
-    // what a QByteArray can hold, such as a limit meaning "all of it".
-    const QByteArray bytes = file.read(static_cast<qint64>(std::min(limit, result.size)));
-    result.bytes.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // The file's size bounds the read, so that a limit meaning "all of it" asks for no more
+    // memory than the file needs; the bytes go straight into place.
+    result.bytes.resize(static_cast<std::size_t>(std::min(limit, result.size)));
+    const qint64 got = file.read(result.bytes.data(), static_cast<qint64>(result.bytes.size()));
+    result.bytes.resize(static_cast<std::size_t>(std::max<qint64>(got, 0)));
     return result;
 }
 

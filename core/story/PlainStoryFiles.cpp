@@ -35,7 +35,7 @@ FileResult readPlainTablesBytes(Story& story, std::string_view bytes, std::uint6
 }
 
 Bytes plainTextBytes(const Story& story) {
-    std::vector<Text> lines;
+    std::vector<std::u16string_view> lines;
     lines.reserve(kPlainTextLines);
     lines.push_back(story.title);
     for (const auto& page : story.lines)

@@ -107,7 +107,7 @@ FileResult readProtectedTablesBytes(Story& story, std::string_view bytes,
 }
 
 Bytes protectedTextBytes(const Story& story, const ColumnTable& columns) {
-    std::vector<Text> lines;
+    std::vector<std::u16string_view> lines;
     lines.reserve(kProtectedTextLines);
     lines.push_back(story.title);
     for (int c = 0; c < kColumns; ++c)

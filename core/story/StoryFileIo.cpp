@@ -118,18 +118,17 @@ FileResult tablesFromBytes(Story& story, std::string_view bytes, std::uint64_t f
     return FileResult::success();
 }
 
-Bytes linesToBytes(const std::vector<Text>& lines) {
-    // One conversion for the whole file: CR and LF are the same bytes in the code page.
-    Text all;
+Bytes linesToBytes(const std::vector<std::u16string_view>& lines) {
+    Bytes out;
     std::size_t size = 0;
-    for (const Text& line : lines)
-        size += line.size() + 2;
-    all.reserve(size);
-    for (const Text& line : lines) {
-        all += line;
-        all += u"\r\n";
+    for (std::u16string_view line : lines)
+        size += line.size() * 2 + 2;
+    out.reserve(size);
+    for (std::u16string_view line : lines) {
+        cp932::encodeInto(out, line);
+        out += "\r\n";
     }
-    return cp932::encode(all);
+    return out;
 }
 
 DecodedLines linesFromBytes(std::string_view bytes, int wanted) {
@@ -140,14 +139,16 @@ DecodedLines linesFromBytes(std::string_view bytes, int wanted) {
     DecodedLines result;
     std::size_t pos = 0;
     const std::size_t end = text.size();
+    const char16_t* const chars = text.data();
+    result.lines.reserve(static_cast<std::size_t>(std::max(wanted, 0)));
     while (pos < end && static_cast<int>(result.lines.size()) < wanted) {
-        std::size_t cr = text.find(u'\r', pos);
-        if (cr == Text::npos)
-            cr = end;
-        Text line = text.substr(pos, cr - pos);
-        if (result.firstUndecodable == 0 && line.find(u'\uFFFD') != Text::npos)
+        std::size_t cr = pos;
+        bool undecodable = false;
+        for (; cr < end && chars[cr] != u'\r'; ++cr)
+            undecodable = undecodable || chars[cr] == u'\uFFFD';
+        if (result.firstUndecodable == 0 && undecodable)
             result.firstUndecodable = static_cast<int>(result.lines.size()) + 1;
-        result.lines.push_back(std::move(line));
+        result.lines.emplace_back(chars + pos, cr - pos);
         pos = cr;
         if (pos < end)
             ++pos; // the CR

@@ -24,7 +24,7 @@ FileResult tablesFromBytes(Story& story, std::string_view bytes, std::uint64_t f
                            const BlockOrder& order);
 
 // Every line converted to code page 932 and followed by CR LF.
-Bytes linesToBytes(const std::vector<Text>& lines);
+Bytes linesToBytes(const std::vector<std::u16string_view>& lines);
 
 // Lines of a text file: a line runs up to the next CR or the end of the file; an LF directly
 // after the CR belongs to the line end.

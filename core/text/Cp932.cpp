@@ -2,54 +2,79 @@
 
 #include "core/text/Cp932Tables.h"
 
-#include <algorithm>
+#include <array>
+#include <memory>
 
 namespace kest::cp932 {
 
-Bytes encode(std::u16string_view text) {
-    Bytes bytes;
-    bytes.reserve(text.size() * 2);
+namespace {
+
+constexpr std::uint16_t kNoBytes = 0xFFFF; // no code of the code page: its lead bytes end at 0xFC
+
+// One lookup per unit: the sorted table spread over every UTF-16 unit, once, at the first use.
+const std::array<std::uint16_t, 0x10000>& bytesOfUnit() {
+    static const std::unique_ptr<std::array<std::uint16_t, 0x10000>> table = [] {
+        auto t = std::make_unique<std::array<std::uint16_t, 0x10000>>();
+        t->fill(kNoBytes);
+        for (const tables::Code& code : tables::kEncode)
+            (*t)[code.unit] = code.bytes;
+        return t;
+    }();
+    return *table;
+}
+
+} // namespace
+
+void encodeInto(Bytes& out, std::u16string_view text) {
+    const auto& table = bytesOfUnit();
     const std::size_t size = text.size();
     for (std::size_t i = 0; i < size; ++i) {
         const char16_t unit = text[i];
         if (unit >= 0xD800 && unit < 0xE000) {
             if (unit < 0xDC00 && i + 1 < size && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
                 ++i;
-            bytes.push_back('?');
+            out.push_back('?');
             continue;
         }
-        const auto found =
-            std::lower_bound(tables::kEncode.begin(), tables::kEncode.end(), unit,
-                             [](const tables::Code& code, char16_t u) { return code.unit < u; });
-        if (found == tables::kEncode.end() || found->unit != unit) {
-            bytes.push_back('?');
-        } else if (found->bytes < 0x100) {
-            bytes.push_back(static_cast<char>(found->bytes));
+        const std::uint16_t code = table[unit];
+        if (code == kNoBytes) {
+            out.push_back('?');
+        } else if (code < 0x100) {
+            out.push_back(static_cast<char>(code));
         } else {
-            bytes.push_back(static_cast<char>(found->bytes >> 8));
-            bytes.push_back(static_cast<char>(found->bytes & 0xFF));
+            out.push_back(static_cast<char>(code >> 8));
+            out.push_back(static_cast<char>(code & 0xFF));
         }
     }
+}
+
+Bytes encode(std::u16string_view text) {
+    Bytes bytes;
+    bytes.reserve(text.size() * 2);
+    encodeInto(bytes, text);
     return bytes;
 }
 
 Text decode(std::string_view bytes) {
-    Text text;
-    text.reserve(bytes.size());
+    // Never more characters than bytes: written in place, then cut to length.
+    Text text(bytes.size(), u'\0');
+    char16_t* out = text.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
-    auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    std::size_t n = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        const unsigned char b = at(i);
+        const unsigned char b = in[i];
         char16_t c = tables::kSingle[b];
         const std::uint8_t row = tables::kLeadRow[b];
         if (row != 0 && i + 1 < size) {
-            c = tables::kPairs[row - 1][at(i + 1)];
+            c = tables::kPairs[row - 1][in[i + 1]];
             if (c != tables::kNone)
                 ++i;
         }
         // A broken or cut-off sequence: one replacement character, then go on at the next byte.
-        text.push_back(c == tables::kNone ? char16_t(0xFFFD) : c);
+        out[n++] = c == tables::kNone ? char16_t(0xFFFD) : c;
     }
+    text.resize(n);
     return text;
 }
 

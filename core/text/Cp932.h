@@ -11,6 +11,8 @@ namespace kest::cp932 {
 
 // A surrogate pair, or a surrogate alone, is one character outside the code page: one '?'.
 Bytes encode(std::u16string_view text);
+// The same, appended to out.
+void encodeInto(Bytes& out, std::u16string_view text);
 // A broken sequence is one U+FFFD, and reading goes on at its second byte.
 Text decode(std::string_view bytes);
 
