@@ -28,15 +28,16 @@ QImage decodeBmp(const QByteArray& bytes, Image* into = nullptr) {
     if (size.isValid() && format != QImage::Format_Invalid &&
         qint64(size.width()) * size.height() <= qint64(kLargestPictureFile)) {
         if (into && format == QImage::Format_RGB32) {
-            *into = Image(size.width(), size.height());
+            // Pictures of this format have no run-length codes: the reader writes every pixel.
+            *into = Image::toBeWritten(size.width(), size.height());
             image = QImage(reinterpret_cast<uchar*>(into->bits()), into->width(), into->height(),
                            qsizetype(into->width()) * qsizetype(sizeof(Pixel)),
                            QImage::Format_RGB32);
         } else {
             image = QImage(size, format);
+            if (!image.isNull())
+                image.fill(0);
         }
-        if (!image.isNull())
-            image.fill(0);
     }
     const uchar* const target = image.constBits();
     if (!reader.read(&image) || image.isNull()) {

@@ -106,7 +106,7 @@ void PlayerWindow::showEngine() {
     for (int a = 0; a < 2; ++a) {
         if (arrowShown_[a] != arrows[a]->picture) {
             arrowShown_[a] = arrows[a]->picture;
-            boxes[a]->setPicture(arrows_[arrowShown_[a]]);
+            boxes[a]->setPicture(e.arrowImg[arrowShown_[a]]);
         }
         boxes[a]->setVisible(arrows[a]->shown);
     }
@@ -118,7 +118,7 @@ void PlayerWindow::showEngine() {
     Lll->setVisible(e.Lll.shown);
     if (titleShown_ != e.titleRevision) {
         titleShown_ = e.titleRevision;
-        titlepic->setPicture(toQImage(e.titlepic.surface.image()));
+        titlepic->setPicture(e.titlepic.surface.image());
         if (titlepic->isVisible())
             titlepic->repaint();
     }

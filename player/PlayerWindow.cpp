@@ -16,15 +16,6 @@ namespace kest {
 
 namespace {
 
-// Sizes are given in points for a 96 dpi screen; as pixels they keep the window's fixed layout
-// whatever the screen's resolution (high-dpi scaling enlarges the whole window alike).
-QFont playerFont(const QString& family, int points) {
-    QFont font(family);
-    font.setPixelSize(layout::pixelsOfPoints(points));
-    font.setBold(true);
-    return font;
-}
-
 QRect toQRect(const layout::Rect& r) {
     return QRect(r.x, r.y, r.width, r.height);
 }
@@ -37,7 +28,7 @@ void setTextColour(QWidget* widget, const QColor& colour) {
 
 PressLabel* titleLabel(const QString& caption, const layout::Rect& place, QWidget* parent) {
     auto* label = new PressLabel(caption, parent);
-    label->setFont(playerFont(kGothicFamily, layout::kTitleLabelPoints));
+    label->setFont(titleLabelFont());
     label->setGeometry(toQRect(place));
     return label;
 }
@@ -50,7 +41,24 @@ int raisePixels() {
     return (kRaiseTwips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 
+// Sizes are given in points for a 96 dpi screen; as pixels they keep the window's fixed layout
+// whatever the screen's resolution (high-dpi scaling enlarges the whole window alike).
+QFont playerFont(const QString& family, int points) {
+    QFont font(family);
+    font.setPixelSize(layout::pixelsOfPoints(points));
+    font.setBold(true);
+    return font;
+}
+
 } // namespace
+
+QFont lineFont() {
+    return playerFont(kMinchoFamily, layout::kLinePoints);
+}
+
+QFont titleLabelFont() {
+    return playerFont(kGothicFamily, layout::kTitleLabelPoints);
+}
 
 std::unique_ptr<ReadingEngine> startReading(const PlayerEnvironment& env) {
     ReadingServices services;
@@ -94,8 +102,6 @@ ReadingEngine& PlayerWindow::engine() {
 
 void PlayerWindow::attach(std::unique_ptr<ReadingEngine> engine) {
     engine_ = std::move(engine);
-    for (int i = 0; i < 4; ++i)
-        arrows_[i] = toQImage(engine_->arrowImg[i]);
     setWindowTitle(toQString(engine_->story.title));
     showEngine();
 }
@@ -105,7 +111,7 @@ PlayerWindow::~PlayerWindow() = default;
 void PlayerWindow::createControls() {
     // Creation order is stacking order: the page's lines and arrows, then the title picture in
     // front of them, then the flag monitor in front of everything.
-    const QFont mincho = playerFont(kMinchoFamily, layout::kLinePoints);
+    const QFont mincho = lineFont();
     for (int i = 0; i < kLinesPerPage; ++i) {
         auto* line = new PressLabel(QString(), this);
         line->setGeometry(toQRect(layout::lineRect(i)));
@@ -129,7 +135,7 @@ void PlayerWindow::createControls() {
 
     // A label of its own, so that a press on it never reaches the title picture's click.
     Lll = new PressLabel(QStringLiteral("読み込むセーブファイルの選択"), titlepic);
-    Lll->setFont(playerFont(kGothicFamily, layout::kTitleLabelPoints));
+    Lll->setFont(titleLabelFont());
     Lll->setGeometry(build_.slotHeadingPos.x, build_.slotHeadingPos.y, layout::kSlotHeadingWidth,
                      layout::kSlotHeadingHeight);
     setTextColour(Lll, Qt::white);

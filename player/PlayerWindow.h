@@ -4,6 +4,7 @@
 #include "core/reading/ReadingEngine.h"
 #include "platform/Picture.h"
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QTimer>
@@ -28,6 +29,10 @@ struct PlayerEnvironment {
     Mci* mci = nullptr;               // the MIDI sequencer
     std::function<void()> endProgram; // ends the program at once; no further handler runs
 };
+
+// The faces of the nine lines and of the title screen's labels.
+QFont lineFont();
+QFont titleLabelFont();
 
 // The engine on the environment's folder with the desktop's files and pictures: the story read and
 // the title screen up. Needs no application object, so that it can run while Qt starts.
@@ -94,7 +99,7 @@ private:
     PlayerEnvironment env_;
     std::future<std::unique_ptr<ReadingEngine>> reading_;
     std::unique_ptr<ReadingEngine> engine_;
-    std::array<QImage, 4> arrows_; // the engine's arrow pictures, converted once
+
     std::array<int, 2> arrowShown_{-1, -1};
     std::uint64_t screenShown_ = 0;
     std::uint64_t titleShown_ = 0;

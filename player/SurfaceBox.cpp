@@ -1,6 +1,7 @@
 #include "player/SurfaceBox.h"
 
 #include "core/reading/Layout.h"
+#include "platform/Picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,19 +17,20 @@ SurfaceBox::SurfaceBox(QWidget* parent) : QWidget(parent) {
     resize(kEmptyBoxSize);
 }
 
-void SurfaceBox::setPicture(const QImage& picture) {
-    picture_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
-    if (!picture_.isNull())
-        resize(picture_.size());
+void SurfaceBox::setPicture(const Image& picture) {
+    picture_ = picture;
+    view_ = viewOf(picture_);
+    if (!view_.isNull())
+        resize(view_.size());
     update();
 }
 
 void SurfaceBox::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
+    if (view_.isNull())
         return;
     QPainter painter(this);
     // Drawn into the box's rectangle so that a scaled screen shows the whole image.
-    painter.drawImage(QRect(QPoint(0, 0), picture_.size()), picture_);
+    painter.drawImage(QRect(QPoint(0, 0), view_.size()), view_);
 }
 
 void SurfaceBox::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reading/Image.h"
 #include "player/PressTracker.h"
 
 #include <QImage>
@@ -16,9 +17,10 @@ class SurfaceBox : public QWidget {
 public:
     explicit SurfaceBox(QWidget* parent = nullptr);
 
-    // The box shows the picture and takes its size; a null picture empties it.
-    void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    // The box shows the picture and takes its size; a null picture empties it. The box keeps its
+    // own copy, which shares the pixels until one side draws on them.
+    void setPicture(const Image& picture);
+    const QImage& picture() const { return view_; }
 
 Q_SIGNALS:
     void pressed(Qt::MouseButton button);
@@ -32,7 +34,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QImage picture_;
+    Image picture_;
+    QImage view_; // picture_ as Qt paints it
     PressTracker presses_;
 };
 

@@ -5,32 +5,40 @@
 
 namespace kest {
 
-Image::Image(int width, int height, Pixel fill) {
+Image Image::toBeWritten(int width, int height) {
+    Image image;
     if (width <= 0 || height <= 0)
-        return;
-    width_ = width;
-    height_ = height;
-    pixels_ = std::make_shared<std::vector<Pixel>>(
-        static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+        return image;
+    image.width_ = width;
+    image.height_ = height;
+    image.pixels_.reset(new Pixel[image.count()]);
+    return image;
+}
+
+Image::Image(int width, int height, Pixel fill) : Image(toBeWritten(width, height)) {
+    if (pixels_)
+        std::fill(pixels_.get(), pixels_.get() + count(), fill);
 }
 
 Pixel* Image::bits() {
-    if (!pixels_)
-        return nullptr;
-    if (pixels_.use_count() > 1)
-        pixels_ = std::make_shared<std::vector<Pixel>>(*pixels_);
-    return pixels_->data();
+    if (pixels_ && pixels_.use_count() > 1) {
+        std::shared_ptr<Pixel[]> own(new Pixel[count()]);
+        std::copy(pixels_.get(), pixels_.get() + count(), own.get());
+        pixels_ = std::move(own);
+    }
+    return pixels_.get();
 }
 
 void Image::fill(Pixel value) {
     if (pixels_)
-        std::fill(bits(), bits() + pixels_->size(), value);
+        std::fill(bits(), bits() + count(), value);
 }
 
 bool operator==(const Image& a, const Image& b) {
     if (a.width_ != b.width_ || a.height_ != b.height_)
         return false;
-    return a.pixels_ == b.pixels_ || (a.pixels_ && b.pixels_ && *a.pixels_ == *b.pixels_);
+    return a.pixels_ == b.pixels_ ||
+           (a.pixels_ && b.pixels_ && std::equal(a.bits(), a.bits() + a.count(), b.bits()));
 }
 
 void blit(Image& dst, int x, int y, int w, int h, const Image& src, int sx, int sy, RasterOp op) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace kest {
 
@@ -17,16 +16,18 @@ class Image {
 public:
     Image() = default;
     Image(int width, int height, Pixel fill = kBlack);
+    // A picture whose every pixel its maker is about to write: not filled first.
+    static Image toBeWritten(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
     bool isNull() const { return !pixels_; }
-    Pixel pixel(int x, int y) const { return (*pixels_)[index(x, y)]; }
+    Pixel pixel(int x, int y) const { return pixels_[index(x, y)]; }
     void setPixel(int x, int y, Pixel value) { bits()[index(x, y)] = value; }
     void fill(Pixel value);
     Pixel* row(int y) { return bits() + static_cast<std::size_t>(y) * width_; }
     const Pixel* row(int y) const { return bits() + static_cast<std::size_t>(y) * width_; }
-    const Pixel* bits() const { return pixels_ ? pixels_->data() : nullptr; }
+    const Pixel* bits() const { return pixels_.get(); }
     // Writable pixels: a picture that shares them with another gets its own first.
     Pixel* bits();
 
@@ -37,10 +38,13 @@ private:
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(x);
     }
+    std::size_t count() const {
+        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    }
 
     int width_ = 0;
     int height_ = 0;
-    std::shared_ptr<std::vector<Pixel>> pixels_;
+    std::shared_ptr<Pixel[]> pixels_;
 };
 
 // Raster operations, with the values of the classic GDI constants, applied bit by bit to each

@@ -7,11 +7,22 @@
 
 namespace kest {
 
+namespace {
+
+// The window, the composition buffer and the overlay's colour layer all start as one black frame;
+// each gets pixels of its own when first drawn on, and the colour layer never is.
+Image blackFrame() {
+    return Image(layout::kFrameWidth, layout::kFrameHeight);
+}
+
+} // namespace
+
 ReadingEngine::ReadingEngine(Path folder, ReadingServices services)
-    : screen(layout::kFrameWidth, layout::kFrameHeight),
-      P(layout::kFrameWidth, layout::kFrameHeight),
-      Pic1(layout::kFrameWidth, layout::kFrameHeight), folder_(std::move(folder)),
-      services_(std::move(services)) {
+    : folder_(std::move(folder)), services_(std::move(services)) {
+    const Image black = blackFrame();
+    screen.setPicture(black);
+    P.setPicture(black);
+    Pic1.setPicture(black);
     PlayerStartUp();
 }
 
