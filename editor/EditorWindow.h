@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/EditorBuild.h"
 #include "core/story/Story.h"
+#include "editor/EditorBuild.h"
 
 #include <QString>
 #include <QWidget>

@@ -42,11 +42,10 @@ std::optional<FileStamp> DesktopFileSystem::stamp(const Path& path) {
     struct stat st {};
     if (::stat(toQString(path).toLocal8Bit().constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
-    return FileStamp{static_cast<std::uint64_t>(st.st_size),
-                     static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 +
-                         st.st_mtim.tv_nsec,
-                     static_cast<std::uint64_t>(st.st_dev) << 32 ^
-                         static_cast<std::uint64_t>(st.st_ino)};
+    return FileStamp{
+        static_cast<std::uint64_t>(st.st_size),
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+        static_cast<std::uint64_t>(st.st_dev) << 32 ^ static_cast<std::uint64_t>(st.st_ino)};
 }
 
 bool DesktopFileSystem::exists(const Path& path) {

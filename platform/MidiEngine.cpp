@@ -85,7 +85,8 @@ MidiEngine::MidiEngine(const QString& soundfont, bool audio) : fluid_(fluidSynth
         for (const char* name : {"pulseaudio", "pipewire", "alsa"}) {
             if (fluid_->fluid_settings_setstr(settings_, "audio.driver", name) != FLUID_OK)
                 continue;
-            driver_ = fluid_->new_fluid_audio_driver2(settings_, &MidiEngine::renderForDevice, this);
+            driver_ =
+                fluid_->new_fluid_audio_driver2(settings_, &MidiEngine::renderForDevice, this);
             if (driver_ != nullptr)
                 break;
         }

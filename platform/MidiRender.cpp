@@ -1,9 +1,9 @@
 #include "platform/MidiRender.h"
 
+#include "platform/FluidSynth.h"
 #include "platform/MidiEngine.h"
 
 #include <QFile>
-#include "platform/FluidSynth.h"
 
 namespace kest {
 
@@ -30,8 +30,8 @@ std::vector<float> renderMidiOffline(const QString& midiPath, const QString& sou
         while (pieceStillPlaying(player) && qint64(samples.size()) / 2 < limit) {
             const size_t at = samples.size();
             samples.resize(at + 2 * kBlock);
-            fluid->fluid_synth_write_float(synth, kBlock, samples.data() + at, 0, 2, samples.data() + at,
-                                    1, 2);
+            fluid->fluid_synth_write_float(synth, kBlock, samples.data() + at, 0, 2,
+                                           samples.data() + at, 1, 2);
         }
     }
     if (player != nullptr)

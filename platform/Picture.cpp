@@ -30,9 +30,9 @@ QImage decodeBmp(const QByteArray& bytes, Image* into = nullptr) {
         if (into && format == QImage::Format_RGB32) {
             // Pictures of this format have no run-length codes: the reader writes every pixel.
             *into = Image::toBeWritten(size.width(), size.height());
-            image = QImage(reinterpret_cast<uchar*>(into->bits()), into->width(), into->height(),
-                           qsizetype(into->width()) * qsizetype(sizeof(Pixel)),
-                           QImage::Format_RGB32);
+            image =
+                QImage(reinterpret_cast<uchar*>(into->bits()), into->width(), into->height(),
+                       qsizetype(into->width()) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
         } else {
             image = QImage(size, format);
             if (!image.isNull())
@@ -95,9 +95,8 @@ QImage toQImage(const Image& picture) {
 QImage viewOf(const Image& picture) {
     if (picture.isNull())
         return {};
-    return QImage(reinterpret_cast<const uchar*>(picture.bits()), picture.width(),
-                  picture.height(), qsizetype(picture.width()) * qsizetype(sizeof(Pixel)),
-                  QImage::Format_RGB32);
+    return QImage(reinterpret_cast<const uchar*>(picture.bits()), picture.width(), picture.height(),
+                  qsizetype(picture.width()) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
 }
 
 } // namespace kest

@@ -28,7 +28,8 @@ void showLine(PressLabel* label, const TextLine& line) {
     const QString text = toQString(line.text);
     if (label->text() != text)
         label->setText(text);
-    const int frame = line.border ? (QFrame::Box | QFrame::Plain) : (QFrame::NoFrame | QFrame::Plain);
+    const int frame =
+        line.border ? (QFrame::Box | QFrame::Plain) : (QFrame::NoFrame | QFrame::Plain);
     if (label->frameStyle() != frame) {
         label->setFrameStyle(frame);
         label->setLineWidth(1);

@@ -62,12 +62,12 @@ public:
 
     // --- Controls, named as the engine names what they show ----------------------------------
     std::array<PressLabel*, kLinesPerPage> mes{};
-    SurfaceBox* yazitusi1 = nullptr;  // forward arrow
-    SurfaceBox* yazitusi2 = nullptr;  // back arrow
-    SurfaceBox* titlepic = nullptr;   // title and ending picture
-    PressLabel* startlabel = nullptr; // "始める"
-    PressLabel* rl = nullptr;         // "続きから"
-    PressLabel* Lll = nullptr;        // slot-list heading
+    SurfaceBox* yazitusi1 = nullptr;          // forward arrow
+    SurfaceBox* yazitusi2 = nullptr;          // back arrow
+    SurfaceBox* titlepic = nullptr;           // title and ending picture
+    PressLabel* startlabel = nullptr;         // "始める"
+    PressLabel* rl = nullptr;                 // "続きから"
+    PressLabel* Lll = nullptr;                // slot-list heading
     std::array<PressLabel*, kSlotCount> ls{}; // title-screen slot labels
     std::array<QLineEdit*, 12> Text1{}; // flag monitor boxes 1..11 (index 0 unused); debug only
     QTimer bgmTimer;                    // runs while the engine's bgmTimer is on

@@ -3,7 +3,6 @@
 // Where the player's controls stand, in pixels of its 640 x 456 client area, and how they look.
 // Every front end places its controls by these numbers.
 
-
 #include <cstdint>
 
 namespace kest::layout {
@@ -39,9 +38,9 @@ inline constexpr Point kBackArrow{8, 424};      // yazitusi2
 inline constexpr int kEmptyArrowSide = 32;
 
 // The title screen's labels lie on titlepic: "ＭＳ Ｐゴシック" 24 point bold.
-inline constexpr Rect kStartLabel{248, 312, 105, 33}; // startlabel, "始める"
+inline constexpr Rect kStartLabel{248, 312, 105, 33};    // startlabel, "始める"
 inline constexpr Rect kContinueLabel{248, 360, 129, 33}; // rl, "続きから"
-inline constexpr int kSlotHeadingWidth = 441;              // Lll
+inline constexpr int kSlotHeadingWidth = 441;            // Lll
 inline constexpr int kSlotHeadingHeight = 33;
 // ls(i), slot i + 1; white like the heading.
 constexpr Rect slotLabelRect(int i) {
@@ -66,7 +65,7 @@ namespace kest {
 
 // What differs between the two player builds; everything else is the same.
 struct PlayerBuild {
-    bool flagMonitor = false;    // Text1(1)..Text1(11) and Timer1
+    bool flagMonitor = false;     // Text1(1)..Text1(11) and Timer1
     layout::Point slotHeadingPos; // place of Lll inside titlepic
 
     static PlayerBuild release() { return {false, {56, 32}}; }

@@ -32,7 +32,8 @@ private:
         std::uint64_t used = 0;
     };
     static std::size_t size(const Image& picture) {
-        return static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height());
+        return static_cast<std::size_t>(picture.width()) *
+               static_cast<std::size_t>(picture.height());
     }
 
     std::map<Path, Entry> entries_;

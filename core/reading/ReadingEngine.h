@@ -79,10 +79,10 @@ public:
 
     // --- State -----------------------------------------------------------------------------
     Story story = Story::empty();
-    Bytes bgmStatus;                 // reply buffer of the mode query, 16 characters
-    std::uint8_t cleared = 0;        // cleared-game value from save/flag0.DAT
-    FlagTable flags{};               // flags 0..11
-    PageHistory history{};           // entry 0 the page left last
+    Bytes bgmStatus;          // reply buffer of the mode query, 16 characters
+    std::uint8_t cleared = 0; // cleared-game value from save/flag0.DAT
+    FlagTable flags{};        // flags 0..11
+    PageHistory history{};    // entry 0 the page left last
     PageNo currentPage = 0;
     std::uint8_t m = 0;                    // MenuState
     std::int16_t f = 0;                    // backlog position
@@ -108,12 +108,12 @@ public:
 
     // --- Controls: what stands in front of the frame ------------------------------------------
     std::array<TextLine, kLinesPerPage> mes{};
-    ArrowBox yazitusi1{true, 0};  // forward arrow
-    ArrowBox yazitusi2{false, 2}; // back arrow
-    TitlePicture titlepic;        // title and ending picture
-    LabelShown startlabel{true};  // "始める"
-    LabelShown rl{true};          // "続きから"
-    LabelShown Lll{false};        // slot-list heading
+    ArrowBox yazitusi1{true, 0};             // forward arrow
+    ArrowBox yazitusi2{false, 2};            // back arrow
+    TitlePicture titlepic;                   // title and ending picture
+    LabelShown startlabel{true};             // "始める"
+    LabelShown rl{true};                     // "続きから"
+    LabelShown Lll{false};                   // slot-list heading
     std::array<LabelShown, kSlotCount> ls{}; // title-screen slot labels
     // Raised whenever screen or titlepic's picture changes, so that a front end copies them only
     // then.

@@ -30,8 +30,8 @@ struct FileWrite {
 // another stamp.
 struct FileStamp {
     std::uint64_t size = 0;
-    std::int64_t modified = 0;   // in nanoseconds, in the file system's own time
-    std::uint64_t identity = 0;  // which file it is, e.g. its device and inode
+    std::int64_t modified = 0;  // in nanoseconds, in the file system's own time
+    std::uint64_t identity = 0; // which file it is, e.g. its device and inode
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 

@@ -101,8 +101,7 @@ Bytes protectedTablesBytes(const Story& story) {
     return storyio::tablesToBytes(story, kProtectedOrder);
 }
 
-FileResult readProtectedTablesBytes(Story& story, std::string_view bytes,
-                                    std::uint64_t fileSize) {
+FileResult readProtectedTablesBytes(Story& story, std::string_view bytes, std::uint64_t fileSize) {
     return storyio::tablesFromBytes(story, bytes, fileSize, kProtectedOrder);
 }
 

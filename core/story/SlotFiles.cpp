@@ -76,7 +76,8 @@ std::uint8_t readClearedFile(FileSystem& files, const Path& folder) {
 }
 
 bool writeClearedFile(FileSystem& files, const Path& folder, std::uint8_t cleared) {
-    return files.writeAtomically(clearedFilePath(folder), Bytes(1, static_cast<char>(cleared)), true)
+    return files
+        .writeAtomically(clearedFilePath(folder), Bytes(1, static_cast<char>(cleared)), true)
         .ok;
 }
 

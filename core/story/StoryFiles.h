@@ -49,8 +49,7 @@ Bytes protectedTablesBytes(const Story& story);
 Bytes plainTextBytes(const Story& story);
 Bytes protectedTextBytes(const Story& story, const ColumnTable& columns);
 FileResult readPlainTablesBytes(Story& story, std::string_view bytes, std::uint64_t fileSize);
-FileResult readProtectedTablesBytes(Story& story, std::string_view bytes,
-                                    std::uint64_t fileSize);
+FileResult readProtectedTablesBytes(Story& story, std::string_view bytes, std::uint64_t fileSize);
 FileResult readPlainTextBytes(Story& story, std::string_view bytes);
 FileResult readProtectedTextBytes(Story& story, std::string_view bytes);
 

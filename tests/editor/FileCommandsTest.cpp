@@ -51,7 +51,8 @@ TEST(FileCommands, SaveThenLoadGivesBackTheSameStoryAndTitle) {
         EXPECT_EQ(f.shown(0), !build.panelButtons());
         const Story saved = storedCopy(f);
         EXPECT_EQ(toQString(saved.title), QStringLiteral("物語"));
-        EXPECT_EQ(toQString(saved.lines[3][8]), QStringLiteral("選択肢 ") + QString(50, QLatin1Char('x')));
+        EXPECT_EQ(toQString(saved.lines[3][8]),
+                  QStringLiteral("選択肢 ") + QString(50, QLatin1Char('x')));
         EXPECT_EQ(saved.rules[7][3][0], 125);
         EXPECT_EQ(saved.branches[3][2], 9);
 

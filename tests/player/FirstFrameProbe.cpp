@@ -43,8 +43,8 @@ long pixelOf(Display* display, Atom pidAtom, pid_t pid, int x, int y) {
     for (unsigned int i = 0; i < count && pixel < 0; ++i) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display, children[i], &attributes) ||
-            attributes.map_state != IsViewable || x >= attributes.width ||
-            y >= attributes.height || !ownedBy(display, children[i], pidAtom, pid))
+            attributes.map_state != IsViewable || x >= attributes.width || y >= attributes.height ||
+            !ownedBy(display, children[i], pidAtom, pid))
             continue;
         if (XImage* image = XGetImage(display, children[i], x, y, 1, 1, AllPlanes, ZPixmap)) {
             pixel = static_cast<long>(XGetPixel(image, 0, 0) & 0xFFFFFF);

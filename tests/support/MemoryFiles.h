@@ -40,8 +40,8 @@ public:
         }
         result.ok = true;
         result.size = it->second.size();
-        result.bytes = it->second.substr(0, static_cast<std::size_t>(
-                                                std::min<std::uint64_t>(limit, it->second.size())));
+        result.bytes = it->second.substr(
+            0, static_cast<std::size_t>(std::min<std::uint64_t>(limit, it->second.size())));
         return result;
     }
 

@@ -69,8 +69,8 @@ public:
             return {};
         Image image(width, height);
         for (int y = 0; y < height; ++y) {
-            const std::size_t row = offset + stride * static_cast<std::size_t>(
-                                                          bottomUp ? height - 1 - y : y);
+            const std::size_t row =
+                offset + stride * static_cast<std::size_t>(bottomUp ? height - 1 - y : y);
             for (int x = 0; x < width; ++x)
                 image.setPixel(x, y,
                                kBlack | getLe(b, row + static_cast<std::size_t>(x) * (bpp / 8), 3));

@@ -120,7 +120,7 @@ TEST(Kestcheck, ALoopWithAWayOutIsNoFinding) {
 TEST(Kestcheck, UnreachablePagesAreWarnedAndEmptyOnesCounted) {
     Story story = linearStory(3);
     story.lines[50][4] = u"どこからも来ない";
-    story.bgm[60] = 2;                          // settings alone make a page used
+    story.bgm[60] = 2;           // settings alone make a page used
     story.lines[70][0] = u"　 "; // blanks do not
     const Analysis a = check(story);
     std::vector<int> pages;

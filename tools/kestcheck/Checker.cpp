@@ -1,7 +1,7 @@
 #include "tools/kestcheck/Checker.h"
 
-#include "platform/FileProbe.h"
 #include "core/reading/AssetNames.h"
+#include "platform/FileProbe.h"
 #include "platform/QtText.h"
 #include "tools/kestcheck/RuleText.h"
 
@@ -243,7 +243,8 @@ void assetFindings(const Analysis& a, Collector& out) {
         if (!probe.has(bgFile) && !backgroundRequired(bg)) {
             const QString kept =
                 a.exact ? keptText(
-                              before, [&](int q) { return toQString(backgroundFile(story.background[q])); },
+                              before,
+                              [&](int q) { return toQString(backgroundFile(story.background[q])); },
                               probe, QStringLiteral("the background"))
                         : QStringLiteral("the background keeps the previous picture");
             add("missing-picture",

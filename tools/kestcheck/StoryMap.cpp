@@ -81,8 +81,8 @@ QByteArray mapDot(const Analysis& a) {
                 continue;
             const int target = story.branches[p][k];
             const ChoiceRule r = story.rule(p, k);
-            QString label =
-                QStringLiteral("%1: %2").arg(k).arg(toQString(story.lines[p][kFirstChoiceLine + k]).trimmed());
+            QString label = QStringLiteral("%1: %2").arg(k).arg(
+                toQString(story.lines[p][kFirstChoiceLine + k]).trimmed());
             if (!conditionText(r).isEmpty())
                 label += QStringLiteral("\nif %1").arg(conditionText(r));
             if (!effectText(r).isEmpty())
@@ -152,9 +152,9 @@ FileResult writeMap(const Analysis& a, const QString& path) {
         QProcess dot;
         dot.start(QStringLiteral("dot"), {QStringLiteral("-Tsvg")});
         if (!dot.waitForStarted())
-            return FileResult::failure(toText(
-                QStringLiteral("%1: cannot run dot to draw the map (is Graphviz installed?)")
-                    .arg(path)));
+            return FileResult::failure(
+                toText(QStringLiteral("%1: cannot run dot to draw the map (is Graphviz installed?)")
+                           .arg(path)));
         dot.write(bytes);
         dot.closeWriteChannel();
         if (!dot.waitForFinished(120000) || dot.exitStatus() != QProcess::NormalExit ||
@@ -166,11 +166,11 @@ FileResult writeMap(const Analysis& a, const QString& path) {
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(toText(
-            QStringLiteral("%1: cannot write: %2").arg(path, file.errorString())));
+        return FileResult::failure(
+            toText(QStringLiteral("%1: cannot write: %2").arg(path, file.errorString())));
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return FileResult::failure(toText(
-            QStringLiteral("%1: cannot write: %2").arg(path, file.errorString())));
+        return FileResult::failure(
+            toText(QStringLiteral("%1: cannot write: %2").arg(path, file.errorString())));
     return FileResult::success();
 }
 

@@ -102,7 +102,8 @@ int main(int argc, char** argv) {
             return fail(QStringLiteral("--plain needs a story folder, not %1").arg(source));
         read = kest::storyjson::readJsonFile(source, story);
     } else if (!QFileInfo(source).isDir()) {
-        read = kest::FileResult::failure(kest::toText(QStringLiteral("%1: no such folder").arg(source)));
+        read = kest::FileResult::failure(
+            kest::toText(QStringLiteral("%1: no such folder").arg(source)));
     } else {
         read = kest::storyjson::readFolder(source, parser.isSet(plainOption), story);
         options.assetFolder = source;

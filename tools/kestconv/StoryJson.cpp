@@ -238,7 +238,7 @@ FileResult fromJson(const QByteArray& json, const QString& name, Story& story) {
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return failed(QStringLiteral("%1: %2: %3")
-                .arg(name, placeOf(json, parseError.offset), parseError.errorString()));
+                          .arg(name, placeOf(json, parseError.offset), parseError.errorString()));
 
     Reader r(name);
     Story read = Story::empty();
@@ -280,15 +280,16 @@ FileResult writeJsonFile(const Story& story, const QString& path) {
     // Unbuffered, so that a short write shows here and is never committed.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(QStringLiteral("%1: cannot open for writing: %2")
-                                       .arg(QDir::toNativeSeparators(path), file.errorString()));
+                          .arg(QDir::toNativeSeparators(path), file.errorString()));
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return failed(QStringLiteral("%1: cannot write: %2").arg(QDir::toNativeSeparators(path), reason));
+        return failed(
+            QStringLiteral("%1: cannot write: %2").arg(QDir::toNativeSeparators(path), reason));
     }
     if (!file.commit())
         return failed(QStringLiteral("%1: cannot replace the file: %2")
-                                       .arg(QDir::toNativeSeparators(path), file.errorString()));
+                          .arg(QDir::toNativeSeparators(path), file.errorString()));
     return FileResult::success();
 }
 
@@ -296,7 +297,7 @@ FileResult readJsonFile(const QString& path, Story& story) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(QStringLiteral("%1: cannot open for reading: %2")
-                                       .arg(QDir::toNativeSeparators(path), file.errorString()));
+                          .arg(QDir::toNativeSeparators(path), file.errorString()));
     return fromJson(file.readAll(), QDir::toNativeSeparators(path), story);
 }
 
@@ -341,7 +342,8 @@ FileResult readFolder(const QString& folder, bool plainOnly, Story& story) {
         !r)
         return r;
     if (!found)
-        return failed(QStringLiteral("%1: no story files in %2")
+        return failed(
+            QStringLiteral("%1: no story files in %2")
                 .arg(QDir::toNativeSeparators(folder),
                      QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("date")))));
     story = std::move(read);
@@ -351,7 +353,8 @@ FileResult readFolder(const QString& folder, bool plainOnly, Story& story) {
 FileResult writeFolder(const Story& story, const QString& folder, bool protectedPair) {
     const QString date = QDir(folder).filePath(QStringLiteral("date"));
     if (!QDir().mkpath(date))
-        return failed(QStringLiteral("%1: cannot create the folder").arg(QDir::toNativeSeparators(date)));
+        return failed(
+            QStringLiteral("%1: cannot create the folder").arg(QDir::toNativeSeparators(date)));
     if (!protectedPair) {
         if (FileResult r = WritePlainTables(story, folder); !r)
             return r;

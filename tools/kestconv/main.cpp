@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     if (isJson(from))
         read = kest::storyjson::readJsonFile(from, story);
     else if (!QFileInfo(from).isDir())
-        read = kest::FileResult::failure(kest::toText(QStringLiteral("%1: no such folder").arg(from)));
+        read =
+            kest::FileResult::failure(kest::toText(QStringLiteral("%1: no such folder").arg(from)));
     else
         read = kest::storyjson::readFolder(from, plainOnly, story);
     if (!read)
