@@ -1,7 +1,7 @@
 #include "platform/Sequencer.h"
 
-#include "platform/Cp932.h"
-#include "platform/MciCommand.h"
+#include "core/reading/MciCommand.h"
+#include "core/text/Cp932.h"
 #include "platform/MidiEngine.h"
 #include "platform/MidiPiece.h"
 #include "platform/QtText.h"
@@ -25,12 +25,12 @@ public:
     }
 
     int mciSend(const Bytes& command, char* reply, int replyLength) override {
-        const MciCommand c = parseMciCommand(cp932::decode(toQByteArray(command)));
+        const MciCommand c = parseMciCommand(cp932::decode(command));
         if (c.verb == MciCommand::Verb::Invalid)
             return kMciUnknownCommand;
-        const QString key = c.alias.toCaseFolded();
+        const Text key = aliasKey(c.alias);
         if (c.verb == MciCommand::Verb::Open)
-            return open(key, c.path);
+            return open(key, toQString(c.path));
 
         const auto found = pieces_.find(key);
         if (found == pieces_.end())
@@ -47,8 +47,8 @@ public:
             return kMciOk;
         case MciCommand::Verb::Status:
             writeMciReply(reply, replyLength,
-                          piece.playing() ? QByteArrayLiteral("playing")
-                                          : QByteArrayLiteral("stopped"));
+                          piece.playing() ? std::string_view("playing")
+                                          : std::string_view("stopped"));
             return kMciOk;
         default:
             return kMciUnknownCommand;
@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    int open(const QString& key, const QString& path) {
+    int open(const Text& key, const QString& path) {
         if (pieces_.count(key) != 0)
             return kMciAliasInUse;
         QFile file(path);
@@ -77,7 +77,7 @@ private:
 
     SequencerOptions options_;
     std::unique_ptr<MidiEngine> engine_;
-    std::map<QString, std::unique_ptr<MidiPiece>> pieces_;
+    std::map<Text, std::unique_ptr<MidiPiece>> pieces_;
 };
 
 } // namespace

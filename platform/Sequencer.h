@@ -18,7 +18,7 @@ struct SequencerOptions {
 // files through FluidSynth. The mode query replies "playing" while a piece plays and "stopped"
 // once it is open but not started, stopped, or played to its last tick. Without an audio device
 // (or with audio off) a silent clock advances the music in real time, so pieces still end.
-// Errors (see MciError in platform/MciCommand.h) leave everything as it was.
+// Errors (see MciError in core/reading/MciCommand.h) leave everything as it was.
 std::unique_ptr<Mci> createSequencer(const SequencerOptions& options = {});
 
 } // namespace kest

@@ -1,20 +1,21 @@
 // The sequencer's command parser on any command bytes (decoded as the sequencer does), and the
 // reply writer with any buffer length.
-#include "platform/Cp932.h"
-#include "platform/MciCommand.h"
-#include "tests/fuzz/FuzzInput.h"
+#include "core/reading/MciCommand.h"
+#include "core/text/Cp932.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kest;
-    const QByteArray bytes = fuzz::bytesOf(data, size);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const MciCommand command = parseMciCommand(cp932::decode(bytes));
-    if (command.verb != MciCommand::Verb::Invalid && command.alias.isEmpty())
+    if (command.verb != MciCommand::Verb::Invalid && command.alias.empty())
         std::abort();
-    if (command.verb == MciCommand::Verb::Open && command.path.isEmpty())
+    if (command.verb == MciCommand::Verb::Open && command.path.empty())
         std::abort();
     std::array<char, 16> reply{};
     const int length = size == 0 ? 0 : data[0] % 17;

@@ -1,7 +1,6 @@
 #include "platform/Sequencer.h"
 
 #include "platform/Cp932.h"
-#include "platform/MciCommand.h"
 #include "platform/MidiRender.h"
 #include "tests/support/TempDir.h"
 #include "tools/assets/DemoMusic.h"
@@ -15,75 +14,9 @@
 
 namespace {
 
-using kest::MciCommand;
-using kest::parseMciCommand;
 using kest::test::TempDir;
-using Verb = MciCommand::Verb;
 
 const QString kSoundfont = QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2");
-
-TEST(MciCommandParser, TakesApartTheCommandsThePlayerSends) {
-    struct Case {
-        const char* command;
-        Verb verb;
-        const char* alias;
-        const char* path;
-    };
-    const Case cases[] = {
-        {"open C:\\GAMES\\MY STORY\\bgm\\bgm3.mid type sequencer alias midifile", Verb::Open,
-         "midifile", "C:\\GAMES\\MY STORY\\bgm\\bgm3.mid"},
-        // The path runs to the last " type sequencer alias ".
-        {"open /s/a type sequencer alias b/bgm1.mid type sequencer alias midifile", Verb::Open,
-         "midifile", "/s/a type sequencer alias b/bgm1.mid"},
-        {"  OPEN   /x.mid  TYPE Sequencer ALIAS MidiFile  ", Verb::Open, "MidiFile", "/x.mid"},
-        {"open \"/a b.mid\" type sequencer alias m", Verb::Open, "m", "/a b.mid"},
-        {"play midifile from 0", Verb::Play, "midifile", ""},
-        {"stop midifile ", Verb::Stop, "midifile", ""},
-        {"stop\tmidifile", Verb::Stop, "midifile", ""},
-        {"close midifile", Verb::Close, "midifile", ""},
-        {"status midifile mode", Verb::Status, "midifile", ""},
-        {"Status MIDIFILE Mode", Verb::Status, "MIDIFILE", ""},
-        {"", Verb::Invalid, "", ""},
-        {"open", Verb::Invalid, "", ""},
-        {"open type sequencer alias x", Verb::Invalid, "", ""},
-        {"open /x.mid type sequencer", Verb::Invalid, "", ""},
-        {"open /x.mid type sequencer alias two names", Verb::Invalid, "", ""},
-        {"open /x.mid type waveaudio alias x", Verb::Invalid, "", ""},
-        {"play midifile", Verb::Invalid, "", ""},
-        {"play midifile from 500", Verb::Invalid, "", ""},
-        {"stop", Verb::Invalid, "", ""},
-        {"close midifile now", Verb::Invalid, "", ""},
-        {"status midifile position", Verb::Invalid, "", ""},
-        {"pause midifile", Verb::Invalid, "", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.command);
-        const MciCommand parsed = parseMciCommand(QString::fromUtf8(c.command));
-        EXPECT_EQ(parsed.verb, c.verb);
-        if (c.verb == Verb::Invalid)
-            continue;
-        EXPECT_EQ(parsed.alias, QString::fromUtf8(c.alias));
-        EXPECT_EQ(parsed.path, QString::fromUtf8(c.path));
-    }
-}
-
-TEST(MciCommandParser, WritesRepliesWithinTheBufferAndLeavesTheRest) {
-    struct Case {
-        int length;
-        const char* expected; // 16 bytes
-    };
-    const Case cases[] = {
-        {15, "stopped\0XXXXXXXX"}, {8, "stopped\0XXXXXXXX"}, {4, "sto\0XXXXXXXXXXXX"},
-        {1, "\0XXXXXXXXXXXXXXX"},  {0, "XXXXXXXXXXXXXXXX"},
-    };
-    for (const Case& c : cases) {
-        char buffer[16];
-        std::memset(buffer, 'X', sizeof buffer);
-        kest::writeMciReply(buffer, c.length, QByteArrayLiteral("stopped"));
-        EXPECT_EQ(QByteArray(buffer, 16), QByteArray(c.expected, 16)) << c.length;
-    }
-    kest::writeMciReply(nullptr, 15, QByteArrayLiteral("stopped")); // no buffer: nothing happens
-}
 
 // A sequencer without the audio device, and the mode query as the player sends it.
 class SequencerTest : public ::testing::Test {

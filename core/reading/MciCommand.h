@@ -1,7 +1,11 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+// The command strings the player sends to the MIDI sequencer (see Mci in Services.h), taken apart
+// the same way by every front end's sequencer.
+
+#include "core/text/Text.h"
+
+#include <string_view>
 
 namespace kest {
 
@@ -19,17 +23,20 @@ enum MciError : int {
 struct MciCommand {
     enum class Verb { Invalid, Open, Play, Stop, Close, Status };
     Verb verb = Verb::Invalid;
-    QString alias;
-    QString path; // open only
+    Text alias;
+    Text path; // open only
 };
 
 // Understands "open PATH type sequencer alias NAME" (PATH may hold blanks and runs to the last
 // " type sequencer alias "), "play NAME from 0", "stop NAME", "close NAME" and
 // "status NAME mode", with any amount of blank space between words and around the command.
-MciCommand parseMciCommand(const QString& command);
+MciCommand parseMciCommand(std::u16string_view command);
+
+// The name under which a device is kept: aliases differ only when they differ beyond letter case.
+Text aliasKey(std::u16string_view alias);
 
 // Writes text into a reply buffer as the command interface promises: at most replyLength - 1
 // characters and a NUL, nothing at all when there is no buffer.
-void writeMciReply(char* reply, int replyLength, const QByteArray& text);
+void writeMciReply(char* reply, int replyLength, std::string_view text);
 
 } // namespace kest
