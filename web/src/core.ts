@@ -1,0 +1,129 @@
+// The reading engine compiled for the browser (web/core/Bindings.cpp), as the page calls it.
+
+export interface LineView {
+  text: string;
+  border: boolean;
+  centred: boolean;
+}
+
+export interface ArrowView {
+  shown: boolean;
+  picture: number; // which of the four arrow pictures
+}
+
+export interface ReaderView {
+  lines: LineView[];
+  forward: ArrowView;
+  back: ArrowView;
+  titleShown: boolean;
+  titleRevision: number;
+  screenRevision: number;
+  startShown: boolean;
+  continueShown: boolean;
+  headingShown: boolean;
+  slotsShown: boolean[];
+  menuState: number;
+  bgmTimer: boolean;
+  title: string;
+}
+
+export interface ReaderState {
+  currentPage: number;
+  flags: number[];
+  history: number[];
+  m: number;
+  f: number;
+  cleared: number;
+}
+
+export interface PictureView {
+  width: number;
+  height: number;
+  rgba: Uint8Array; // a view into the module's memory, valid until the next call
+}
+
+// The page's music player, called by the engine's sequencer with a piece's handle.
+export interface MusicOutput {
+  open(handle: number, smf: Uint8Array): void;
+  play(handle: number): void;
+  stop(handle: number): void;
+  close(handle: number): void;
+  playing(handle: number): boolean;
+}
+
+export interface Reader {
+  putFile(path: string, bytes: Uint8Array): void;
+  importFile(path: string, bytes: Uint8Array): boolean;
+  readerFiles(): (string | Uint8Array)[];
+  fileBytes(path: string): Uint8Array | null;
+  pictureWanted(path: string): boolean;
+  addDecoded(path: string, width: number, height: number, rgba: Uint8Array | Uint8ClampedArray): void;
+  start(): void;
+  ended(): boolean;
+
+  linePress(line: number, button: number): void;
+  lineRelease(line: number, button: number): void;
+  toggleMenu(button: number): void;
+  forwardArrowPress(): void;
+  forwardArrowRelease(): void;
+  backArrowPress(): void;
+  backArrowRelease(): void;
+  finishStory(): void;
+  startLabelClick(): void;
+  continueLabelClick(): void;
+  slotLabelClick(i: number): void;
+  loopMusic(): void;
+
+  transitionPending(): boolean;
+  nextPause(): number;
+  nextFrame(): void;
+
+  view(): ReaderView;
+  state(): ReaderState;
+  frame(): Uint8Array;
+  titlePicture(): PictureView;
+  arrowPicture(i: number): PictureView | null;
+}
+
+export interface CoreModule {
+  layout(): Layout;
+  Reader: new (
+    music: MusicOutput,
+    persist: (path: string, bytes: Uint8Array) => void,
+  ) => Reader;
+}
+
+type CoreFactory = (options?: object) => Promise<CoreModule>;
+
+// The module lies beside the page; it is loaded as it is, not bundled, so that it finds its wasm.
+export async function loadCore(): Promise<CoreModule> {
+  const url = new URL('kestcore.js', document.baseURI).href;
+  const module = (await import(url)) as { default: CoreFactory };
+  return module.default();
+}
+
+// Mouse buttons as the engine numbers them.
+export const Button = { Left: 1, Right: 2, Middle: 4, Other: 8 } as const;
+
+export interface Rect {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
+// Where the controls stand, from the core's layout, in pixels of the 640 x 456 window.
+export interface Layout {
+  width: number;
+  height: number;
+  lines: Rect[];
+  forward: Rect;
+  back: Rect;
+  emptyArrowSide: number;
+  start: Rect;
+  continue: Rect;
+  heading: Rect;
+  slots: Rect[];
+  linePixels: number;
+  titleLabelPixels: number;
+}

@@ -1,0 +1,303 @@
+// The web reader: the story folder that kestweb laid out, read by the engine compiled for the
+// browser, drawn in the page and driven by the reader's mouse, touch and keys.
+import { loadCore, type Reader, type ReaderState, type ReaderView } from './core';
+import { PressRules, listen, type RawInput, type Target } from './input';
+import { Music } from './music';
+import { decodePicture } from './pictures';
+import { download, exportSaves, importSaves } from './saves';
+import { Storage } from './storage';
+import { texts } from './texts';
+import { View, type Control } from './view';
+
+// What kestweb writes beside the page: the story's name and every file of its folder.
+interface Manifest {
+  format: number;
+  folder: string;
+  title: string;
+  files: string[]; // date/, gra/ and bgm/ files, relative to the page
+}
+
+// Files the title screen needs; everything else is fetched and decoded while it is shown.
+function neededFirst(path: string): boolean {
+  return (
+    path.startsWith('date/') ||
+    path === 'gra/title.bmp' ||
+    path === 'gra/amikake.bmp' ||
+    /^gra\/yazirus[1-4]\.bmp$/.test(path)
+  );
+}
+
+async function fetchBytes(path: string): Promise<Uint8Array | null> {
+  try {
+    const r = await fetch(path);
+    return r.ok ? new Uint8Array(await r.arrayBuffer()) : null;
+  } catch {
+    return null;
+  }
+}
+
+// Saves belong to the story at this place: its folder's name and the page's address without the
+// file name, so that two stories on one site keep their saves apart and a story put up again in
+// a new version keeps its readers' saves.
+function storyKey(manifest: Manifest): string {
+  const here = new URL('./', document.baseURI);
+  return `${here.pathname}|${manifest.folder}`;
+}
+
+function fail(message: string): void {
+  const page = document.getElementById('message')!;
+  page.textContent = message;
+  page.hidden = false;
+  document.getElementById('reader')!.hidden = true;
+}
+
+class WebReader implements Target {
+  private readonly queue: RawInput[] = [];
+  private busy = false;
+  private ended = false;
+  private loopTimer = 0;
+  private idleWaiters: (() => void)[] = [];
+  private readonly rules: PressRules;
+  private shown: ReaderView;
+
+  constructor(
+    private readonly reader: Reader,
+    private readonly view: View,
+    private readonly music: Music,
+    private readonly storage: Storage,
+    private readonly manifest: Manifest,
+    private ready: Promise<void>,
+  ) {
+    this.rules = new PressRules(view, this);
+    this.shown = view.render(reader);
+    this.setUpBar();
+  }
+
+  feed(input: RawInput): void {
+    if (this.ended) return;
+    if (input.kind === 'down') void this.music.unlock();
+    this.queue.push(input);
+    void this.pump();
+  }
+
+  // Handles the waiting input in order; a page change is played to its end, with its pauses,
+  // before the next input is hit-tested.
+  private async pump(): Promise<void> {
+    if (this.busy) return;
+    this.busy = true;
+    await this.ready;
+    while (this.queue.length > 0 && !this.ended) {
+      this.rules.handle(this.queue.shift()!);
+      await this.afterEvent();
+    }
+    this.busy = false;
+    if (this.queue.length === 0) this.idleWaiters.splice(0).forEach((w) => w());
+  }
+
+  private async afterEvent(): Promise<void> {
+    this.show();
+    while (!this.ended && this.reader.transitionPending()) {
+      const pause = this.reader.nextPause();
+      await new Promise((r) => setTimeout(r, pause));
+      this.reader.nextFrame();
+      this.show();
+    }
+  }
+
+  private show(): void {
+    if (this.reader.ended()) {
+      this.end();
+      return;
+    }
+    this.shown = this.view.render(this.reader);
+    this.updateLoop();
+    this.updateBar();
+  }
+
+  // The engine's 50 ms music timer; a tick that falls in a page change waits for its end, as on
+  // the desktop, and ticks never pile up.
+  private updateLoop(): void {
+    if (this.shown.bgmTimer && !this.loopTimer) {
+      this.loopTimer = window.setInterval(() => {
+        if (this.busy || this.ended) return;
+        this.reader.loopMusic();
+        this.show();
+      }, 50);
+    } else if (!this.shown.bgmTimer && this.loopTimer) {
+      clearInterval(this.loopTimer);
+      this.loopTimer = 0;
+    }
+  }
+
+  // --- Target: the reader's input on the controls -----------------------------------------
+  press(control: Control, button: number): void {
+    const r = this.reader;
+    switch (control.kind) {
+      case 'window':
+        return r.toggleMenu(button);
+      case 'line':
+        return r.linePress(control.index, button);
+      case 'forward':
+        return r.forwardArrowPress();
+      case 'back':
+        return r.backArrowPress();
+      default:
+        return; // the title screen's controls act on a click
+    }
+  }
+
+  release(control: Control): void {
+    if (control.kind === 'forward') this.reader.forwardArrowRelease();
+    else if (control.kind === 'back') this.reader.backArrowRelease();
+  }
+
+  click(control: Control): void {
+    const r = this.reader;
+    switch (control.kind) {
+      case 'title':
+        return r.finishStory();
+      case 'start':
+        return r.startLabelClick();
+      case 'continue':
+        return r.continueLabelClick();
+      case 'slot':
+        return r.slotLabelClick(control.index);
+      default:
+        return;
+    }
+  }
+
+  key(key: string): void {
+    // The engine's keys are forwarded once the core has them.
+    const withKeys = this.reader as Reader & { keyPress?: (key: string) => void };
+    withKeys.keyPress?.(key);
+  }
+
+  // --- The program's end -------------------------------------------------------------------
+  private end(): void {
+    if (this.ended) return;
+    this.ended = true;
+    this.queue.length = 0;
+    clearInterval(this.loopTimer);
+    this.music.silence();
+    document.getElementById('reader')!.hidden = true;
+    document.getElementById('ended')!.hidden = false;
+    this.idleWaiters.splice(0).forEach((w) => w());
+  }
+
+  // --- Export and import of the saves, offered while a slot list is shown -------------------
+  private setUpBar(): void {
+    const bar = document.getElementById('savebar')!;
+    const status = document.getElementById('savestatus')!;
+    const file = document.getElementById('importfile') as HTMLInputElement;
+    document.getElementById('export')!.addEventListener('click', async () => {
+      await this.storage.settled();
+      download(exportSaves(this.reader), `${this.manifest.folder}-saves.zip`);
+      status.textContent = texts.exported;
+    });
+    document.getElementById('import')!.addEventListener('click', () => file.click());
+    file.addEventListener('change', async () => {
+      const chosen = file.files?.[0];
+      file.value = '';
+      if (!chosen) return;
+      const taken = importSaves(this.reader, new Uint8Array(await chosen.arrayBuffer()));
+      status.textContent =
+        taken < 0 ? texts.importFailed : taken === 0 ? texts.nothingImported : texts.imported(taken);
+    });
+    bar.hidden = true;
+  }
+
+  private updateBar(): void {
+    const v = this.shown;
+    const slotList = v.titleShown ? v.headingShown : v.menuState === 3 || v.menuState === 4;
+    const bar = document.getElementById('savebar')!;
+    if (bar.hidden === slotList) {
+      bar.hidden = !slotList;
+      document.getElementById('savestatus')!.textContent = '';
+    }
+  }
+
+  // --- For the page's own checks -----------------------------------------------------------
+  state(): ReaderState {
+    return this.reader.state();
+  }
+  idle(): Promise<void> {
+    if (!this.busy && this.queue.length === 0) return this.ready;
+    return new Promise((resolve) => this.idleWaiters.push(resolve));
+  }
+  get readyPromise(): Promise<void> {
+    return this.ready;
+  }
+}
+
+async function boot(): Promise<void> {
+  if (typeof WebAssembly !== 'object') {
+    document.getElementById('nowasm')!.hidden = false;
+    document.getElementById('reader')!.hidden = true;
+    return;
+  }
+  let manifest: Manifest;
+  try {
+    const r = await fetch('story.json');
+    manifest = (await r.json()) as Manifest;
+  } catch {
+    fail(texts.noStory);
+    return;
+  }
+  const storage = Storage.open(storyKey(manifest));
+  const fonts = Promise.all([
+    document.fonts.load('bold 24px kest-mincho'),
+    document.fonts.load('bold 32px kest-gothic'),
+  ]).catch(() => undefined);
+  const first = manifest.files.filter(neededFirst);
+  const rest = manifest.files.filter((p) => !neededFirst(p));
+  const firstBytes = Promise.all(first.map(fetchBytes));
+
+  let core;
+  try {
+    core = await loadCore();
+  } catch {
+    fail(texts.noStory);
+    return;
+  }
+  const music = new Music();
+  const store = await storage;
+  const reader = new core.Reader(music, (path, bytes) => void store.save(path, bytes));
+  // A file that could not be fetched is a missing file, as on the desktop.
+  (await firstBytes).forEach((bytes, i) => bytes && reader.putFile(first[i], bytes));
+  for (const [path, bytes] of await store.load()) reader.putFile(path, bytes);
+  await Promise.all(
+    first.map((path) => {
+      const bytes = path.startsWith('gra/') ? reader.fileBytes(path) : null;
+      return bytes ? decodePicture(reader, path, bytes) : undefined;
+    }),
+  );
+  reader.start();
+  await fonts;
+
+  const root = document.getElementById('screen')!;
+  const view = new View(root, core.layout());
+  const fit = () => view.fit(document.getElementById('savebar')!.offsetHeight || 48);
+  window.addEventListener('resize', fit);
+  fit();
+
+  // The rest of the folder, while the title screen is shown; input waits for it, since the
+  // engine decodes a page's pictures when the page changes.
+  const ready = (async () => {
+    const bytes = await Promise.all(rest.map(fetchBytes));
+    bytes.forEach((b, i) => b && reader.putFile(rest[i], b));
+    await Promise.all(
+      rest.map((path, i) => {
+        const b = bytes[i];
+        return b && path.startsWith('gra/') ? decodePicture(reader, path, b) : undefined;
+      }),
+    );
+  })();
+  const app = new WebReader(reader, view, music, store, manifest, ready);
+  listen(view.stage, (input) => app.feed(input));
+  document.getElementById('again')!.addEventListener('click', () => location.reload());
+  (window as unknown as { kest: unknown }).kest = app;
+  requestAnimationFrame(() => performance.mark('kest-title-painted'));
+}
+
+void boot();

@@ -1,0 +1,17 @@
+// Every text the page itself shows (the engine's own texts come with the lines). The fonts are
+// subset to the story's characters and to these, listed again in web/reader-texts.txt.
+export const texts = {
+  start: '始める',
+  continue: '続きから',
+  heading: '読み込むセーブファイルの選択',
+  slots: ['ファイル１', 'ファイル２', 'ファイル３', 'ファイル４', 'ファイル５', 'ファイル６', 'ファイル７', 'ファイル８'],
+  exportSaves: 'セーブを書き出す',
+  importSaves: 'セーブを読み込む',
+  exported: 'セーブを書き出しました',
+  imported: (n: number) => `セーブを${n}件読み込みました`,
+  nothingImported: 'このファイルには読み込めるセーブがありません',
+  importFailed: 'このファイルは読み込めません',
+  ended: '物語を閉じました',
+  again: 'もう一度読む',
+  noStory: '物語を読み込めませんでした。ページを読み込み直してください。',
+} as const;

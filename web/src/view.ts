@@ -1,0 +1,190 @@
+// The engine's screen model drawn in the page: the frame on a canvas, the nine lines, the arrows
+// and the title screen as elements over it, at the core's places, the whole scaled to the window.
+import type { Layout, PictureView, Reader, ReaderView, Rect } from './core';
+import { texts } from './texts';
+
+// Which control an element stands for, as the input layer hit-tests it.
+export type Control =
+  | { kind: 'window' }
+  | { kind: 'line'; index: number }
+  | { kind: 'forward' }
+  | { kind: 'back' }
+  | { kind: 'title' }
+  | { kind: 'start' }
+  | { kind: 'continue' }
+  | { kind: 'heading' }
+  | { kind: 'slot'; index: number };
+
+const controls = new WeakMap<Element, Control>();
+
+function place(element: HTMLElement, r: Rect): void {
+  element.style.left = `${r.x}px`;
+  element.style.top = `${r.y}px`;
+  element.style.width = `${r.width}px`;
+  element.style.height = `${r.height}px`;
+}
+
+function make<K extends keyof HTMLElementTagNameMap>(
+  tag: K,
+  className: string,
+  parent: HTMLElement,
+  control?: Control,
+): HTMLElementTagNameMap[K] {
+  const element = document.createElement(tag);
+  element.className = className;
+  parent.appendChild(element);
+  if (control) controls.set(element, control);
+  return element;
+}
+
+function drawPicture(canvas: HTMLCanvasElement, picture: PictureView): void {
+  canvas.width = picture.width;
+  canvas.height = picture.height;
+  if (picture.width === 0) return;
+  const pixels = new Uint8ClampedArray(picture.rgba); // a copy: the view is the module's memory
+  canvas.getContext('2d')!.putImageData(new ImageData(pixels, picture.width, picture.height), 0, 0);
+}
+
+export class View {
+  readonly stage: HTMLDivElement;
+  readonly frame: HTMLCanvasElement;
+  private readonly lines: HTMLDivElement[] = [];
+  private readonly arrows: HTMLCanvasElement[] = [];
+  private readonly title: HTMLDivElement;
+  private readonly titleCanvas: HTMLCanvasElement;
+  private readonly start: HTMLDivElement;
+  private readonly cont: HTMLDivElement;
+  private readonly heading: HTMLDivElement;
+  private readonly slots: HTMLDivElement[] = [];
+  private readonly lineIndent: number;
+  private shown: ReaderView | null = null;
+  private arrowShown = [-1, -1];
+  onRendered: (view: ReaderView) => void = () => {};
+
+  constructor(
+    root: HTMLElement,
+    private readonly layout: Layout,
+  ) {
+    this.stage = make('div', 'stage', root, { kind: 'window' });
+    this.stage.style.width = `${layout.width}px`;
+    this.stage.style.height = `${layout.height}px`;
+    this.stage.style.setProperty('--line-px', `${layout.linePixels}px`);
+    this.stage.style.setProperty('--label-px', `${layout.titleLabelPixels}px`);
+
+    this.frame = make('canvas', 'frame', this.stage);
+    this.frame.width = layout.width;
+    this.frame.height = layout.height;
+    this.frame.setAttribute('aria-hidden', 'true');
+
+    // Creation order is stacking order, as on the desktop: the lines and arrows, then the title
+    // picture in front of them.
+    const lines = make('div', 'lines', this.stage);
+    lines.setAttribute('aria-live', 'polite');
+    lines.setAttribute('aria-atomic', 'true');
+    layout.lines.forEach((r, index) => {
+      const line = make('div', 'line', lines, { kind: 'line', index });
+      place(line, r);
+      this.lines.push(line);
+    });
+    // A bordered line indents its text by half an "x", as the desktop's framed labels do.
+    this.lineIndent = Math.round(this.measure('x', `bold ${layout.linePixels}px kest-mincho`) / 2);
+
+    for (const [r, kind] of [
+      [layout.forward, 'forward'],
+      [layout.back, 'back'],
+    ] as const) {
+      const arrow = make('canvas', 'arrow', this.stage, { kind });
+      arrow.style.left = `${r.x}px`;
+      arrow.style.top = `${r.y}px`;
+      arrow.width = arrow.height = layout.emptyArrowSide;
+      arrow.setAttribute('aria-hidden', 'true');
+      this.arrows.push(arrow);
+    }
+
+    this.title = make('div', 'title', this.stage, { kind: 'title' });
+    this.titleCanvas = make('canvas', 'title-picture', this.title);
+    this.titleCanvas.setAttribute('aria-hidden', 'true');
+    const label = (text: string, r: Rect, className: string, control: Control) => {
+      const element = make('div', `label ${className}`, this.title, control);
+      element.textContent = text;
+      place(element, r);
+      return element;
+    };
+    this.start = label(texts.start, layout.start, 'system', { kind: 'start' });
+    this.cont = label(texts.continue, layout.continue, 'system', { kind: 'continue' });
+    this.heading = label(texts.heading, layout.heading, 'white', { kind: 'heading' });
+    layout.slots.forEach((r, index) => {
+      this.slots.push(label(texts.slots[index], r, 'white', { kind: 'slot', index }));
+    });
+  }
+
+  private measure(text: string, font: string): number {
+    const context = document.createElement('canvas').getContext('2d')!;
+    context.font = font;
+    return context.measureText(text).width;
+  }
+
+  // Brings every element in line with the engine; pictures are copied only when they changed.
+  render(reader: Reader): ReaderView {
+    const v = reader.view();
+    const old = this.shown;
+    if (!old || old.screenRevision !== v.screenRevision) {
+      const pixels = new Uint8ClampedArray(reader.frame());
+      this.frame
+        .getContext('2d')!
+        .putImageData(new ImageData(pixels, this.layout.width, this.layout.height), 0, 0);
+    }
+    v.lines.forEach((line, i) => {
+      const element = this.lines[i];
+      if (element.textContent !== line.text) element.textContent = line.text;
+      element.classList.toggle('border', line.border);
+      element.classList.toggle('centred', line.centred);
+      element.style.paddingLeft = line.border && !line.centred ? `${this.lineIndent}px` : '';
+    });
+    [v.forward, v.back].forEach((arrow, a) => {
+      if (this.arrowShown[a] !== arrow.picture) {
+        this.arrowShown[a] = arrow.picture;
+        const picture = reader.arrowPicture(arrow.picture);
+        // A box that never had a picture keeps its size, to be pressed all the same.
+        if (picture && picture.width > 0) drawPicture(this.arrows[a], picture);
+      }
+      this.arrows[a].hidden = !arrow.shown;
+    });
+    if (!old || old.titleRevision !== v.titleRevision) {
+      const picture = reader.titlePicture();
+      drawPicture(this.titleCanvas, picture);
+      this.title.style.width = `${picture.width}px`;
+      this.title.style.height = `${picture.height}px`;
+    }
+    this.title.hidden = !v.titleShown;
+    this.start.hidden = !v.startShown;
+    this.cont.hidden = !v.continueShown;
+    this.heading.hidden = !v.headingShown;
+    v.slotsShown.forEach((shown, i) => (this.slots[i].hidden = !shown));
+    document.title = v.title || document.title;
+    this.shown = v;
+    this.onRendered(v);
+    return v;
+  }
+
+  // The control at a point of the page: the topmost shown control of the stage there.
+  controlAt(clientX: number, clientY: number): { control: Control; element: Element } | null {
+    for (let e = document.elementFromPoint(clientX, clientY); e; e = e.parentElement) {
+      const control = controls.get(e);
+      if (control) return { control, element: e };
+      if (e === this.stage) break;
+    }
+    return null;
+  }
+
+  // Scales the stage to the window's size, keeping its aspect ratio, with room below for the bar.
+  fit(barHeight: number): void {
+    const scale = Math.min(
+      window.innerWidth / this.layout.width,
+      Math.max(window.innerHeight - barHeight, 1) / this.layout.height,
+    );
+    this.stage.style.transform = `scale(${scale})`;
+    this.stage.parentElement!.style.width = `${this.layout.width * scale}px`;
+    this.stage.parentElement!.style.height = `${this.layout.height * scale}px`;
+  }
+}
