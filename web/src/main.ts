@@ -62,14 +62,14 @@ class WebReader implements Target {
 
   constructor(
     private readonly reader: Reader,
-    private readonly view: View,
+    private readonly screen: View,
     private readonly music: Music,
     private readonly storage: Storage,
     private readonly manifest: Manifest,
     private ready: Promise<void>,
   ) {
-    this.rules = new PressRules(view, this);
-    this.shown = view.render(reader);
+    this.rules = new PressRules(screen, this);
+    this.shown = screen.render(reader);
     this.setUpBar();
   }
 
@@ -109,7 +109,7 @@ class WebReader implements Target {
       this.end();
       return;
     }
-    this.shown = this.view.render(this.reader);
+    this.shown = this.screen.render(this.reader);
     this.updateLoop();
     this.updateBar();
   }
@@ -220,6 +220,9 @@ class WebReader implements Target {
   // --- For the page's own checks -----------------------------------------------------------
   state(): ReaderState {
     return this.reader.state();
+  }
+  view(): ReaderView {
+    return this.reader.view();
   }
   idle(): Promise<void> {
     if (!this.busy && this.queue.length === 0) return this.ready;
