@@ -224,6 +224,9 @@ class WebReader implements Target {
   view(): ReaderView {
     return this.reader.view();
   }
+  musicStatus(): ReturnType<Music['status']> {
+    return this.music.status();
+  }
   idle(): Promise<void> {
     if (!this.busy && this.queue.length === 0) return this.ready;
     return new Promise((resolve) => this.idleWaiters.push(resolve));

@@ -24,6 +24,8 @@ export class Music implements MusicOutput {
   private generation = 0;
   private synth: Synth | null = null;
   private unlocking: Promise<void> | null = null;
+  private starts = 0;
+  synthState: 'waiting' | 'loading' | 'ready' | 'failed' = 'waiting';
 
   open(handle: number, smf: Uint8Array): void {
     this.pieces.set(handle, { smf, playing: false });
@@ -57,6 +59,12 @@ export class Music implements MusicOutput {
     return this.pieces.get(handle)?.playing ?? false;
   }
 
+  // What the page's own checks look at: the synthesiser, and how often it started a piece.
+  status(): { synth: string; starts: number; playing: boolean } {
+    const current = this.current === null ? undefined : this.pieces.get(this.current);
+    return { synth: this.synthState, starts: this.starts, playing: current?.playing ?? false };
+  }
+
   // Everything falls silent: the program has ended.
   silence(): void {
     for (const handle of [...this.pieces.keys()]) this.close(handle);
@@ -66,16 +74,19 @@ export class Music implements MusicOutput {
   // the piece that plays meanwhile. A page without sound stays silent and reads on.
   unlock(): Promise<void> {
     if (!this.unlocking) {
+      this.synthState = 'loading';
       this.unlocking = (async () => {
         try {
           const base = new URL('./', document.baseURI);
           const module = (await import(new URL('synth.js', base).href)) as SynthModule;
           this.synth = await module.createSynth(base);
+          this.synthState = 'ready';
           const handle = this.current;
           const piece = handle === null ? undefined : this.pieces.get(handle);
           if (handle !== null && piece?.playing) this.start(handle, piece);
         } catch {
           this.synth = null;
+          this.synthState = 'failed';
         }
       })();
     }
@@ -85,6 +96,7 @@ export class Music implements MusicOutput {
   private start(handle: number, piece: Piece): void {
     const generation = ++this.generation;
     if (!this.synth) return;
+    ++this.starts;
     this.synth.play(piece.smf).then(
       () => {
         if (generation === this.generation && this.current === handle) piece.playing = false;

@@ -256,3 +256,49 @@ describe('folders that the desktop reads with its silent rules', () => {
     }
   });
 });
+
+describe('the music', () => {
+  test('starts after the first click, with FluidSynth and the soundfont of the folder', async () => {
+    const server = await serve(env.gameWeb);
+    const browser = await launch({ args: ['--autoplay-policy=no-user-gesture-required'] });
+    try {
+      const page = await browser.context.newPage();
+      await openReader(page, server.url);
+      // Nothing is loaded before the reader's first gesture.
+      assert.equal((await page.evaluate(() => window.kest.musicStatus())).synth, 'waiting');
+      await click(page, 'start'); // page 0 plays bgm1.mid
+      await page.waitForFunction(() => window.kest.musicStatus().synth !== 'loading', null, {
+        timeout: 60000,
+      });
+      const status = await page.evaluate(() => window.kest.musicStatus());
+      assert.equal(status.synth, 'ready');
+      assert.equal(status.playing, true);
+      assert.ok(status.starts >= 1);
+      assert.deepEqual(browser.errors, []);
+    } finally {
+      await browser.close();
+      await server.close();
+    }
+  });
+
+  test('starts a piece again when it has played to its end, as the desktop does', async () => {
+    const copy = scratchCopy(env.gameWeb);
+    // Page 0's piece replaced by one of 0.4 seconds.
+    writeFileSync(join(copy.dir, 'bgm/bgm1.mid'), readFileSync(join(copy.dir, 'bgm/short.mid')));
+    const server = await serve(copy.dir);
+    const browser = await launch({ args: ['--autoplay-policy=no-user-gesture-required'] });
+    try {
+      const page = await browser.context.newPage();
+      await openReader(page, server.url);
+      await click(page, 'start');
+      await page.waitForFunction(() => window.kest.musicStatus().starts >= 3, null, {
+        timeout: 60000,
+      });
+      assert.equal((await state(page)).currentPage, 0);
+    } finally {
+      await browser.close();
+      await server.close();
+      copy.remove();
+    }
+  });
+});
