@@ -56,6 +56,8 @@ protected:
         story.title = u"鴎の森";
         story.lines[0][0] = u"鴎が鳴いた。";
         story.comments[0] = u"栞";
+        // Both pairs: the page gets the protected files, which the player reads.
+        EXPECT_TRUE(storyjson::writeFolder(story, game(), false));
         EXPECT_TRUE(storyjson::writeFolder(story, game(), true));
         dir.write(QStringLiteral("game/gra/title.bmp"), "BM");
         dir.write(QStringLiteral("game/gra/notes.txt"), "not for the page");
@@ -90,7 +92,8 @@ TEST_F(Kestweb, WritesAWebFolderWithTheStoryItsFilesAndFontsForItsCharacters) {
           "date/SINARIO.DAT", "gra/title.bmp", "bgm/bgm1.mid"})
         EXPECT_TRUE(QFileInfo(QDir(out()).filePath(QString::fromLatin1(file))).size() > 0) << file;
     // The reader's saves stay the reader's; files the player never opens stay behind.
-    for (const char* file : {"save", "gra/notes.txt", "reader-texts.txt"})
+    for (const char* file :
+         {"save", "gra/notes.txt", "reader-texts.txt", "date/GAME.DAT2", "date/SINARIO.DAT2"})
         EXPECT_FALSE(QFileInfo::exists(QDir(out()).filePath(QString::fromLatin1(file)))) << file;
 
     const QJsonObject m = manifest();

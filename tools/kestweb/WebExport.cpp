@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <set>
+#include <utility>
 
 namespace kest::webexport {
 
@@ -156,13 +157,19 @@ Outcome layOut(const QString& game, const QString& dir, const QString& work,
     if (!writeFile(QDir(dir).filePath(QStringLiteral("index.html")), html, error))
         return failed(error);
 
-    // The story and its pictures and music, as the player finds them.
+    // The story files the player reads (each kind preferring its protected file), and the
+    // pictures and music as the player finds them.
     QStringList files;
-    for (const char* name :
-         {"date/GAME.DAT", "date/GAME.DAT2", "date/SINARIO.DAT", "date/SINARIO.DAT2"}) {
-        const QString relative = QString::fromLatin1(name);
-        if (QFileInfo(QDir(game).filePath(relative)).isFile())
-            files << relative;
+    const std::pair<const char*, const char*> kinds[] = {{"date/GAME.DAT", "date/GAME.DAT2"},
+                                                         {"date/SINARIO.DAT", "date/SINARIO.DAT2"}};
+    for (const auto& [preferred, fallback] : kinds) {
+        for (const char* name : {preferred, fallback}) {
+            const QString relative = QString::fromLatin1(name);
+            if (QFileInfo(QDir(game).filePath(relative)).isFile()) {
+                files << relative;
+                break;
+            }
+        }
     }
     files << filesOf(game, QStringLiteral("gra"), QStringLiteral(".bmp"))
           << filesOf(game, QStringLiteral("bgm"), QStringLiteral(".mid"));

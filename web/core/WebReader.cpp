@@ -38,17 +38,22 @@ const std::vector<std::uint8_t>& WebReader::frame() {
 }
 
 void toRgba(const Image& picture, int rows, std::vector<std::uint8_t>& out) {
-    const int height = std::min(rows, picture.height());
-    const int width = picture.width();
-    out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::max(height, 0)) * 4);
-    std::uint8_t* p = out.data();
+    const int height = std::max(std::min(rows, picture.height()), 0);
+    const auto width = static_cast<std::size_t>(picture.width());
+    out.resize(width * static_cast<std::size_t>(height) * 4);
+    // A word at a time: 0xAARRGGBB becomes the bytes R, G, B, A, i.e. the little-endian word
+    // 0xAABBGGRR, with red and blue swapped and the alpha set.
     for (int y = 0; y < height; ++y) {
         const Pixel* row = picture.row(y);
-        for (int x = 0; x < width; ++x, p += 4) {
-            p[0] = static_cast<std::uint8_t>(row[x] >> 16);
-            p[1] = static_cast<std::uint8_t>(row[x] >> 8);
-            p[2] = static_cast<std::uint8_t>(row[x]);
-            p[3] = 0xFF;
+        std::uint8_t* to = out.data() + static_cast<std::size_t>(y) * width * 4;
+        for (std::size_t x = 0; x < width; ++x) {
+            const Pixel p = row[x];
+            const std::uint32_t rgba =
+                0xFF000000u | (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+            to[4 * x] = static_cast<std::uint8_t>(rgba);
+            to[4 * x + 1] = static_cast<std::uint8_t>(rgba >> 8);
+            to[4 * x + 2] = static_cast<std::uint8_t>(rgba >> 16);
+            to[4 * x + 3] = static_cast<std::uint8_t>(rgba >> 24);
         }
     }
 }

@@ -57,6 +57,9 @@ class WebReader implements Target {
   private ended = false;
   private loopTimer = 0;
   private idleWaiters: (() => void)[] = [];
+  private work = 0;
+  // The last input's handling: the time at work, and the time until its page change was shown.
+  lastInput = { work: 0, wall: 0 };
   private readonly rules: PressRules;
   private shown: ReaderView;
 
@@ -87,21 +90,33 @@ class WebReader implements Target {
     this.busy = true;
     await this.ready;
     while (this.queue.length > 0 && !this.ended) {
-      this.rules.handle(this.queue.shift()!);
+      const start = performance.now();
+      this.work = 0;
+      this.timed(() => this.rules.handle(this.queue.shift()!));
       await this.afterEvent();
+      this.lastInput = { work: this.work, wall: performance.now() - start };
     }
     this.busy = false;
     if (this.queue.length === 0) this.idleWaiters.splice(0).forEach((w) => w());
   }
 
   private async afterEvent(): Promise<void> {
-    this.show();
+    this.timed(() => this.show());
     while (!this.ended && this.reader.transitionPending()) {
       const pause = this.reader.nextPause();
       await new Promise((r) => setTimeout(r, pause));
-      this.reader.nextFrame();
-      this.show();
+      this.timed(() => {
+        this.reader.nextFrame();
+        this.show();
+      });
     }
+  }
+
+  // The time the page spends on an input, apart from the pauses of the change it starts.
+  private timed(step: () => void): void {
+    const start = performance.now();
+    step();
+    this.work += performance.now() - start;
   }
 
   private show(): void {
@@ -242,6 +257,8 @@ async function boot(): Promise<void> {
     document.getElementById('reader')!.hidden = true;
     return;
   }
+  const coreLoaded = loadCore();
+  coreLoaded.catch(() => undefined);
   let manifest: Manifest;
   try {
     const r = await fetch('story.json');
@@ -250,6 +267,7 @@ async function boot(): Promise<void> {
     fail(texts.noStory);
     return;
   }
+  performance.mark('kest-manifest');
   const storage = Storage.open(storyKey(manifest));
   const fonts = Promise.all([
     document.fonts.load('bold 24px kest-mincho'),
@@ -257,11 +275,11 @@ async function boot(): Promise<void> {
   ]).catch(() => undefined);
   const first = manifest.files.filter(neededFirst);
   const rest = manifest.files.filter((p) => !neededFirst(p));
-  const firstBytes = Promise.all(first.map(fetchBytes));
+  const firstFetched = first.map(fetchBytes);
 
   let core;
   try {
-    core = await loadCore();
+    core = await coreLoaded;
   } catch {
     fail(texts.noStory);
     return;
@@ -269,17 +287,21 @@ async function boot(): Promise<void> {
   const music = new Music();
   const store = await storage;
   const reader = new core.Reader(music, (path, bytes) => void store.save(path, bytes));
-  // A file that could not be fetched is a missing file, as on the desktop.
-  (await firstBytes).forEach((bytes, i) => bytes && reader.putFile(first[i], bytes));
-  for (const [path, bytes] of await store.load()) reader.putFile(path, bytes);
-  await Promise.all(
-    first.map((path) => {
-      const bytes = path.startsWith('gra/') ? reader.fileBytes(path) : null;
-      return bytes ? decodePicture(reader, path, bytes) : undefined;
+  // Each file is handed over, and each picture decoded, as soon as it arrives. A file that could
+  // not be fetched is a missing file, as on the desktop.
+  await Promise.all([
+    ...first.map(async (path, i) => {
+      const bytes = await firstFetched[i];
+      if (!bytes) return;
+      reader.putFile(path, bytes);
+      if (path.startsWith('gra/')) await decodePicture(reader, path, bytes);
     }),
-  );
+    store.load().then((files) => files.forEach(([path, bytes]) => reader.putFile(path, bytes))),
+  ]);
+  performance.mark('kest-decoded');
   reader.start();
   await fonts;
+  performance.mark('kest-fonts');
 
   const root = document.getElementById('screen')!;
   const view = new View(root, core.layout());
@@ -287,9 +309,18 @@ async function boot(): Promise<void> {
   window.addEventListener('resize', fit);
   fit();
 
-  // The rest of the folder, while the title screen is shown; input waits for it, since the
+  // The rest of the folder, once the title screen is painted; input waits for it, since the
   // engine decodes a page's pictures when the page changes.
+  const painted = new Promise<void>((resolve) =>
+    requestAnimationFrame(() =>
+      requestAnimationFrame(() => {
+        performance.mark('kest-title-painted');
+        resolve();
+      }),
+    ),
+  );
   const ready = (async () => {
+    await painted;
     const bytes = await Promise.all(rest.map(fetchBytes));
     bytes.forEach((b, i) => b && reader.putFile(rest[i], b));
     await Promise.all(
@@ -303,7 +334,6 @@ async function boot(): Promise<void> {
   listen(view.stage, (input) => app.feed(input));
   document.getElementById('again')!.addEventListener('click', () => location.reload());
   (window as unknown as { kest: unknown }).kest = app;
-  requestAnimationFrame(() => performance.mark('kest-title-painted'));
 }
 
 void boot();

@@ -37,12 +37,18 @@ function make<K extends keyof HTMLElementTagNameMap>(
   return element;
 }
 
+// The module's pixels as image data, without a copy: put on a canvas at once, before the next
+// call into the module can move its memory.
+function imageData(rgba: Uint8Array, width: number, height: number): ImageData {
+  const pixels = new Uint8ClampedArray(rgba.buffer as ArrayBuffer, rgba.byteOffset, rgba.length);
+  return new ImageData(pixels, width, height);
+}
+
 function drawPicture(canvas: HTMLCanvasElement, picture: PictureView): void {
   canvas.width = picture.width;
   canvas.height = picture.height;
   if (picture.width === 0) return;
-  const pixels = new Uint8ClampedArray(picture.rgba); // a copy: the view is the module's memory
-  canvas.getContext('2d')!.putImageData(new ImageData(pixels, picture.width, picture.height), 0, 0);
+  canvas.getContext('2d')!.putImageData(imageData(picture.rgba, picture.width, picture.height), 0, 0);
 }
 
 export class View {
@@ -129,10 +135,9 @@ export class View {
     const v = reader.view();
     const old = this.shown;
     if (!old || old.screenRevision !== v.screenRevision) {
-      const pixels = new Uint8ClampedArray(reader.frame());
       this.frame
         .getContext('2d')!
-        .putImageData(new ImageData(pixels, this.layout.width, this.layout.height), 0, 0);
+        .putImageData(imageData(reader.frame(), this.layout.width, this.layout.height), 0, 0);
     }
     v.lines.forEach((line, i) => {
       const element = this.lines[i];
@@ -161,7 +166,6 @@ export class View {
     this.cont.hidden = !v.continueShown;
     this.heading.hidden = !v.headingShown;
     v.slotsShown.forEach((shown, i) => (this.slots[i].hidden = !shown));
-    document.title = v.title || document.title;
     this.shown = v;
     this.onRendered(v);
     return v;
