@@ -67,3 +67,8 @@ shoot editor-dx kestedit_dx 912,369 30,45 key:F2 key:F2 key:F2
 # The demo story's map, drawn by the story checker.
 kestcheck=$(dirname "$game")/bin/kestcheck
 [ -x "$kestcheck" ] && "$kestcheck" --map "$out/story-map.svg" "$game" >/dev/null && echo "$out/story-map.svg"
+
+# The web reader in a desktop browser's window and a phone's, from the web folder beside the game
+# folder.
+web=$(dirname "$game")/game-web
+[ -f "$web/index.html" ] && node web/screenshots.mjs "$web" "$out"

@@ -81,6 +81,13 @@ try {
   console.log(`reader before the first click (${[...loaded].filter((f) => !/^(date|gra|bgm)\//.test(f)).sort().join(', ')}): ` +
     `${kb(reader.raw)}, gzip ${kb(reader.gzip)}, brotli ${kb(reader.brotli)}`);
   console.log(`story files and pictures: ${kb(story.raw)}, gzip ${kb(story.gzip)}, brotli ${kb(story.brotli)}`);
+  let music = { raw: 0, gzip: 0 };
+  for (const file of ['synth.js', 'music/libfluidsynth.js', 'music/js-synthesizer.worklet.js']) {
+    const bytes = readFileSync(join(folder, file));
+    music.raw += bytes.length;
+    music.gzip += gzipSync(bytes, { level: 9 }).length;
+  }
+  console.log(`music code after the first click (soundfont apart): ${kb(music.raw)}, gzip ${kb(music.gzip)}`);
 
   // Page changes on the demo: forward from page 0 and on, alternately with a new background.
   await page.goto(url);
@@ -91,13 +98,18 @@ try {
       const e = document.querySelectorAll(s)[i].getBoundingClientRect();
       return { x: e.left + e.width / 2, y: e.top + e.height / 2 };
     }, [selector, index]);
+    await page.waitForTimeout(450); // apart: no double click
     await page.mouse.click(r.x, r.y);
     await page.evaluate(() => window.kest.idle());
     return page.evaluate(() => window.kest.lastInput);
   };
   await press('.label', 0);
+  // Pages 1 to 8 of the demo: the forward arrow, or the first choice where the page has one.
   const changes = [];
-  for (let i = 0; i < 3; ++i) changes.push(await press('.arrow', 0));
+  for (const [selector, index] of [['.arrow', 0], ['.arrow', 0], ['.arrow', 0], ['.line', 6],
+    ['.line', 6], ['.arrow', 0], ['.line', 6], ['.arrow', 0]])
+    changes.push(await press(selector, index));
+  if (process.env.KEST_BENCH_VERBOSE) console.log(changes);
   const work = changes.map((c) => c.work);
   const wall = changes.map((c) => c.wall);
   console.log(`page change: work ${median(work).toFixed(1)} ms (${range(work)}), whole change with its pauses ${median(wall).toFixed(0)} ms (${range(wall)})`);

@@ -58,7 +58,8 @@ class WebReader implements Target {
   private loopTimer = 0;
   private idleWaiters: (() => void)[] = [];
   private work = 0;
-  // The last input's handling: the time at work, and the time until its page change was shown.
+  // The handling of the last inputs that came together (a click's press and release): the time
+  // at work, and the time until the page change they started was shown.
   lastInput = { work: 0, wall: 0 };
   private readonly rules: PressRules;
   private shown: ReaderView;
@@ -89,13 +90,13 @@ class WebReader implements Target {
     if (this.busy) return;
     this.busy = true;
     await this.ready;
+    const start = performance.now();
+    this.work = 0;
     while (this.queue.length > 0 && !this.ended) {
-      const start = performance.now();
-      this.work = 0;
       this.timed(() => this.rules.handle(this.queue.shift()!));
       await this.afterEvent();
-      this.lastInput = { work: this.work, wall: performance.now() - start };
     }
+    this.lastInput = { work: this.work, wall: performance.now() - start };
     this.busy = false;
     if (this.queue.length === 0) this.idleWaiters.splice(0).forEach((w) => w());
   }

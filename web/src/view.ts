@@ -140,8 +140,11 @@ export class View {
         .putImageData(imageData(reader.frame(), this.layout.width, this.layout.height), 0, 0);
     }
     v.lines.forEach((line, i) => {
+      const was = old?.lines[i];
+      if (was && was.text === line.text && was.border === line.border && was.centred === line.centred)
+        return;
       const element = this.lines[i];
-      if (element.textContent !== line.text) element.textContent = line.text;
+      element.textContent = line.text;
       element.classList.toggle('border', line.border);
       element.classList.toggle('centred', line.centred);
       element.style.paddingLeft = line.border && !line.centred ? `${this.lineIndent}px` : '';
