@@ -79,7 +79,7 @@ class WebReader implements Target {
 
   feed(input: RawInput): void {
     if (this.ended) return;
-    if (input.kind === 'down') void this.music.unlock();
+    if (input.kind !== 'up') void this.music.unlock(); // a press or a key: a gesture
     this.queue.push(input);
     void this.pump();
   }

@@ -4,7 +4,11 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { desktopFrames } from './desktop.mjs';
-import { click, env, framePixels, launch, lines, menu, openReader, serve } from './helpers.mjs';
+import { readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import {
+  click, env, framePixels, launch, lines, menu, openReader, scratchCopy, serve,
+} from './helpers.mjs';
 
 // Title picture as page 0, a character in the centre, two and three characters, new and same
 // backgrounds (wiped and not), the text hidden and shown again, choices taken.
@@ -27,9 +31,9 @@ function firstDifference(a, b) {
   return `sizes ${a.length} and ${b.length}`;
 }
 
-test('the browser shows the frames kestrun composes for the same pages', async () => {
-  const expected = desktopFrames(env.game, steps);
-  const server = await serve(env.gameWeb);
+async function compare(game, gameWeb, steps, distinct) {
+  const expected = desktopFrames(game, steps);
+  const server = await serve(gameWeb);
   const browser = await launch();
   try {
     const page = await browser.context.newPage();
@@ -43,9 +47,30 @@ test('the browser shows the frames kestrun composes for the same pages', async (
       seen.add(shown.toString('base64'));
     }
     // The steps show different pictures, so that equal frames mean something.
-    assert.ok(seen.size >= 8, `only ${seen.size} different frames`);
+    assert.ok(seen.size >= distinct, `only ${seen.size} different frames`);
   } finally {
     await browser.close();
     await server.close();
+  }
+}
+
+test('the browser shows the frames kestrun composes for the same pages', async () => {
+  await compare(env.game, env.gameWeb, steps, 8);
+});
+
+test('both refuse and keep the same pictures: one missing, one cut short', async () => {
+  const game = scratchCopy(env.game);
+  const web = scratchCopy(env.gameWeb);
+  try {
+    for (const folder of [game.dir, web.dir]) {
+      // Page 1's background is gone: the title picture stays; page 2's left character is cut.
+      rmSync(join(folder, 'gra/bg2.bmp'));
+      const ch1 = readFileSync(join(folder, 'gra/ch1.bmp'));
+      writeFileSync(join(folder, 'gra/ch1.bmp'), ch1.subarray(0, ch1.length - 100));
+    }
+    await compare(game.dir, web.dir, ['start', 'forward', 'forward', 'forward'], 3);
+  } finally {
+    game.remove();
+    web.remove();
   }
 });
