@@ -29,7 +29,7 @@ function neededFirst(path: string): boolean {
 
 async function fetchBytes(path: string): Promise<Uint8Array | null> {
   try {
-    const r = await fetch(path);
+    const r = await fetch(path.split('/').map(encodeURIComponent).join('/'));
     return r.ok ? new Uint8Array(await r.arrayBuffer()) : null;
   } catch {
     return null;

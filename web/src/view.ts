@@ -153,8 +153,9 @@ export class View {
       if (this.arrowShown[a] !== arrow.picture) {
         this.arrowShown[a] = arrow.picture;
         const picture = reader.arrowPicture(arrow.picture);
-        // A box that never had a picture keeps its size, to be pressed all the same.
+        // A box without a picture shows nothing and keeps its size, to be pressed all the same.
         if (picture && picture.width > 0) drawPicture(this.arrows[a], picture);
+        else this.arrows[a].getContext('2d')!.clearRect(0, 0, this.arrows[a].width, this.arrows[a].height);
       }
       this.arrows[a].hidden = !arrow.shown;
     });
