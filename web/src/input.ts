@@ -2,18 +2,22 @@
 // input waits, as it waits in the desktop's blocked window, and is hit-tested when the change is
 // over, so that it reaches the page the change led to.
 import { Button } from './core';
+import { forBrowser, keyInput, type KeyInput, type WheelInput } from './keys';
 import type { Control, View } from './view';
 
+export type PointerInput = { button: number; x: number; y: number; time: number };
 export type RawInput =
-  | { kind: 'down' | 'up'; button: number; x: number; y: number; time: number }
-  | { kind: 'key'; key: string };
+  | ({ kind: 'down' } & PointerInput)
+  | ({ kind: 'up' } & PointerInput)
+  | KeyInput
+  | WheelInput;
 
 // What the input layer does to the reading.
 export interface Target {
   press(control: Control, button: number): void; // a press that is not a double click's second
   release(control: Control, button: number): void;
   click(control: Control): void;
-  key(key: string): void;
+  key(input: KeyInput | WheelInput): void;
 }
 
 // The desktop's double click: a second press of the same button this soon and this near.
@@ -42,12 +46,9 @@ export class PressRules {
   ) {}
 
   handle(input: RawInput): void {
-    if (input.kind === 'key') {
-      this.target.key(input.key);
-      return;
-    }
     if (input.kind === 'down') this.down(input);
-    else this.up(input);
+    else if (input.kind === 'up') this.up(input);
+    else this.target.key(input);
   }
 
   private down(input: { button: number; x: number; y: number; time: number }): void {
@@ -151,8 +152,19 @@ export function listen(stage: HTMLElement, feed: (input: RawInput) => void): voi
   stage.addEventListener('pointercancel', (e) => end(e, true));
   stage.addEventListener('contextmenu', (e) => e.preventDefault());
   window.addEventListener('keydown', (e) => {
-    if (e.target instanceof HTMLButtonElement || e.target instanceof HTMLInputElement) return;
-    if (e.ctrlKey || e.metaKey || e.altKey) return;
-    feed({ kind: 'key', key: e.key });
+    if (forBrowser(e)) return;
+    e.preventDefault();
+    feed(keyInput(e, 'key'));
   });
+  window.addEventListener('keyup', (e) => {
+    if (!forBrowser(e)) feed(keyInput(e, 'keyup'));
+  });
+  stage.addEventListener(
+    'wheel',
+    (e) => {
+      e.preventDefault();
+      if (e.deltaY !== 0) feed({ kind: 'wheel', up: e.deltaY < 0 });
+    },
+    { passive: false },
+  );
 }

@@ -2,6 +2,7 @@
 // browser, drawn in the page and driven by the reader's mouse, touch and keys.
 import { loadCore, type Reader, type ReaderState, type ReaderView } from './core';
 import { PressRules, listen, type RawInput, type Target } from './input';
+import type { KeyInput, WheelInput } from './keys';
 import { Music } from './music';
 import { decodePicture } from './pictures';
 import { download, exportSaves, importSaves } from './saves';
@@ -15,6 +16,13 @@ interface Manifest {
   folder: string;
   title: string;
   files: string[]; // date/, gra/ and bgm/ files, relative to the page
+}
+
+// The engine's key events, by the names of web/src/keys.ts.
+interface KeyEvents {
+  keyPress(key: string, ctrl: boolean, alt: boolean, shift: boolean, repeat: boolean): void;
+  keyRelease(key: string): void;
+  wheelRoll(up: boolean): void;
 }
 
 // Files the title screen needs; everything else is fetched and decoded while it is shown.
@@ -79,7 +87,7 @@ class WebReader implements Target {
 
   feed(input: RawInput): void {
     if (this.ended) return;
-    if (input.kind !== 'up') void this.music.unlock(); // a press or a key: a gesture
+    if (input.kind === 'down' || input.kind === 'key') void this.music.unlock(); // a gesture
     this.queue.push(input);
     void this.pump();
   }
@@ -183,10 +191,12 @@ class WebReader implements Target {
     }
   }
 
-  key(key: string): void {
-    // The engine's keys are forwarded once the core has them.
-    const withKeys = this.reader as Reader & { keyPress?: (key: string) => void };
-    withKeys.keyPress?.(key);
+  // Keys and the wheel go to the engine's own key events, where the core has them.
+  key(input: KeyInput | WheelInput): void {
+    const engine = this.reader as Reader & Partial<KeyEvents>;
+    if (input.kind === 'wheel') engine.wheelRoll?.(input.up);
+    else if (input.kind === 'keyup') engine.keyRelease?.(input.key);
+    else engine.keyPress?.(input.key, input.ctrl, input.alt, input.shift, input.repeat);
   }
 
   // --- The program's end -------------------------------------------------------------------
