@@ -48,14 +48,15 @@ public:
     FileWrite writeAtomically(const Path& path, std::string_view bytes, bool makeFolder) override {
         ++writes;
         if (failWrites)
-            return {false, u"cannot write: No space left on device"};
+            return FileWrite::failure(FileFault::Kind::CannotWrite, u"No space left on device");
         if (makeFolder)
             addFolder(parentOf(path));
         else if (folders.count(parentOf(path)) == 0)
-            return {false, u"cannot open for writing: No such file or directory"};
+            return FileWrite::failure(FileFault::Kind::CannotOpenForWriting,
+                                      u"No such file or directory");
         files[path] = Bytes(bytes);
         ++versions[path];
-        return {true, {}};
+        return FileWrite::success();
     }
 
     std::optional<FileStamp> stamp(const Path& path) override {
