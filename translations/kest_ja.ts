@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>all flags 0</source>
-        <translation>フラグはすべて0</translation>
+        <translation>フラグがすべて 0</translation>
     </message>
     <message>
         <source>flags </source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>first with %1</source>
-        <translation>最初は %1 のとき</translation>
+        <translation>初めて起きるのは %1 のとき</translation>
     </message>
     <message>
         <source>from page %1 no ending can be reached and the reading never stops: it goes round pages %2</source>
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>all flags stay 0</source>
-        <translation>フラグはすべて0のまま</translation>
+        <translation>フラグはすべて 0 のまま</translation>
     </message>
     <message>
         <source>empty pages never reached: %1
