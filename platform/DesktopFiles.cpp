@@ -73,22 +73,24 @@ FileWrite DesktopFileSystem::writeAtomically(const Path& path, std::string_view 
                                              bool makeFolder) {
     const QString target = toQString(path);
     if (makeFolder && !QDir().mkpath(QFileInfo(target).absolutePath()))
-        return {false, u"cannot create the folder " + toText(QFileInfo(target).absolutePath())};
+        return FileWrite::failure(FileFault::Kind::CannotMakeFolder,
+                                  toText(QFileInfo(target).absolutePath()));
     QSaveFile file(target);
     // Unbuffered: a buffered QSaveFile can commit a file cut short by a partial write (a full
     // disk, a size limit) as if it were whole; written directly, the short count shows here.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {false, u"cannot open for writing: " + toText(file.errorString())};
+        return FileWrite::failure(FileFault::Kind::CannotOpenForWriting,
+                                  toText(file.errorString()));
     const auto size = static_cast<qint64>(bytes.size());
     if (file.write(bytes.data(), size) != size) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return {false, u"cannot write: " + toText(reason)};
+        return FileWrite::failure(FileFault::Kind::CannotWrite, toText(reason));
     }
     if (!file.commit())
-        return {false, u"cannot replace the file: " + toText(file.errorString())};
+        return FileWrite::failure(FileFault::Kind::CannotReplace, toText(file.errorString()));
     removeLeftovers(target);
-    return {true, {}};
+    return FileWrite::success();
 }
 
 FileSystem& desktopFiles() {

@@ -14,6 +14,31 @@ using Path = Text;
 // folder + '/' + relative, without doubling a separator; an empty folder gives relative alone.
 Path joinPath(const Path& folder, std::u16string_view relative);
 
+// What went wrong with a file, kept apart from its words so that each program can say it in the
+// reader's or author's language. describe() gives the English.
+struct FileFault {
+    enum class Kind : std::uint8_t {
+        CannotOpenForReading, // reason
+        CannotOpenForWriting, // reason
+        CannotWrite,          // reason
+        CannotReplace,        // reason
+        CannotMakeFolder,     // reason: the folder
+        ShortTable,           // count bytes of expected; used: the bytes read
+        LongTable,            // count bytes of expected
+        ShortText,            // count lines of expected
+        LongText,             // more than expected lines
+        Undecodable,          // count: the first line with bytes outside the code page
+    };
+    Kind kind = Kind::CannotOpenForReading;
+    std::uint64_t count = 0;
+    std::uint64_t expected = 0;
+    std::uint64_t used = 0;
+    Text reason; // the system's own words, or the folder
+    friend bool operator==(const FileFault&, const FileFault&) = default;
+};
+
+Text describe(const FileFault& fault);
+
 struct FileRead {
     bool ok = false;
     Bytes bytes;            // at most the limit asked for
@@ -23,7 +48,14 @@ struct FileRead {
 
 struct FileWrite {
     bool ok = false;
-    Text error; // what failed, e.g. "cannot write: No space left on device"
+    Text error;      // what failed, e.g. "cannot write: No space left on device"
+    FileFault fault; // the same, for each program to say in its own words
+
+    static FileWrite success() { return {true, {}, {}}; }
+    static FileWrite failure(FileFault::Kind kind, Text reason) {
+        FileFault fault{kind, 0, 0, 0, std::move(reason)};
+        return {false, describe(fault), std::move(fault)};
+    }
 };
 
 // What tells one content of a file from another without reading it: a file written again gets

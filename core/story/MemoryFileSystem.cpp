@@ -43,10 +43,11 @@ FileWrite MemoryFileSystem::writeAtomically(const Path& path, std::string_view b
     if (makeFolder)
         addFolder(parentOf(path));
     else if (const Path parent = parentOf(path); !parent.empty() && folders.count(parent) == 0)
-        return {false, u"cannot open for writing: No such file or directory"};
+        return FileWrite::failure(FileFault::Kind::CannotOpenForWriting,
+                                  u"No such file or directory");
     files[path] = Bytes(bytes);
     ++versions[path];
-    return {true, {}};
+    return FileWrite::success();
 }
 
 std::optional<FileStamp> MemoryFileSystem::stamp(const Path& path) {

@@ -5,6 +5,19 @@
 
 #include <algorithm>
 
+namespace kest {
+
+FileResult FileResult::failure(Path file, std::vector<FileFault> faults) {
+    Text message;
+    for (const FileFault& fault : faults) {
+        message += message.empty() ? (file.empty() ? Text() : file + u": ") : Text(u"; ");
+        message += describe(fault);
+    }
+    return {false, std::move(message), std::move(file), std::move(faults)};
+}
+
+} // namespace kest
+
 namespace kest::storyio {
 namespace {
 
@@ -107,14 +120,11 @@ FileResult tablesFromBytes(Story& story, std::string_view bytes, std::uint64_t f
             break;
     }
     const std::uint64_t size = std::max<std::uint64_t>(fileSize, bytes.size());
+    using Kind = FileFault::Kind;
     if (size < kTableFileSize)
-        return FileResult::failure(u"file is " + number(size) + u" bytes, expected " +
-                                   number(kTableFileSize) + u"; read the first " + number(used) +
-                                   u" bytes, the rest of the tables is unchanged");
+        return FileResult::failure({}, {{Kind::ShortTable, size, kTableFileSize, used, {}}});
     if (size > kTableFileSize)
-        return FileResult::failure(u"file is " + number(size) + u" bytes, expected " +
-                                   number(kTableFileSize) + u"; read the first " +
-                                   number(kTableFileSize) + u", the rest is ignored");
+        return FileResult::failure({}, {{Kind::LongTable, size, kTableFileSize, 0, {}}});
     return FileResult::success();
 }
 
@@ -162,44 +172,40 @@ DecodedLines linesFromBytes(std::string_view bytes, int wanted) {
 FileResult readLines(std::string_view bytes, int expected, std::vector<Text>& lines) {
     DecodedLines decoded = linesFromBytes(bytes, expected);
     lines = std::move(decoded.lines);
-    const auto got = static_cast<int>(lines.size());
-    Text faults;
-    auto add = [&](const Text& fault) {
-        if (!faults.empty())
-            faults += u"; ";
-        faults += fault;
-    };
-    if (got < expected)
-        add(u"file has " + number(got) + u" lines, expected " + number(expected) +
-            u"; read the first " + number(got) + u", the rest is unchanged");
+    const auto got = static_cast<std::uint64_t>(lines.size());
+    const auto wanted = static_cast<std::uint64_t>(expected);
+    using Kind = FileFault::Kind;
+    std::vector<FileFault> faults;
+    if (got < wanted)
+        faults.push_back({Kind::ShortText, got, wanted, 0, {}});
     if (decoded.moreAfter)
-        add(u"file has more than " + number(expected) + u" lines; read the first " +
-            number(expected) + u", the rest is ignored");
+        faults.push_back({Kind::LongText, 0, wanted, 0, {}});
     if (decoded.firstUndecodable > 0)
-        add(u"line " + number(decoded.firstUndecodable) +
-            u" holds bytes that are not code page 932, read as U+FFFD");
+        faults.push_back(
+            {Kind::Undecodable, static_cast<std::uint64_t>(decoded.firstUndecodable), 0, 0, {}});
     if (faults.empty())
         return FileResult::success();
-    return FileResult::failure(std::move(faults));
+    return FileResult::failure({}, std::move(faults));
 }
 
 FileResult readFile(FileSystem& files, const Path& path, std::uint64_t limit, FileRead& into) {
     into = files.read(path, limit);
     if (!into.ok)
-        return FileResult::failure(path + u": cannot open for reading: " + into.error);
+        return FileResult::failure(path,
+                                   {{FileFault::Kind::CannotOpenForReading, 0, 0, 0, into.error}});
     return FileResult::success();
 }
 
 FileResult writeFile(FileSystem& files, const Path& path, std::string_view bytes) {
     const FileWrite written = files.writeAtomically(path, bytes, false);
     if (!written.ok)
-        return FileResult::failure(path + u": " + written.error);
+        return FileResult::failure(path, {written.fault});
     return FileResult::success();
 }
 
 FileResult naming(const Path& path, FileResult result) {
     if (!result)
-        result.error = path + u": " + result.error;
+        result = FileResult::failure(path, std::move(result.faults));
     return result;
 }
 

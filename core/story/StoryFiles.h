@@ -6,18 +6,25 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace kest {
 
 // Outcome of reading or writing one story file. A reader that fails still leaves the Story usable:
-// it fills what the file holds and leaves the rest as it was. error names the file and the fault,
-// for the editor and the tools to show; the player stays silent.
+// it fills what the file holds and leaves the rest as it was. error names the file and the faults
+// in English; file and faults give the same for a program to say in its own language. The player
+// stays silent.
 struct FileResult {
     bool ok = true;
     Text error;
+    Path file;
+    std::vector<FileFault> faults;
 
     static FileResult success() { return {}; }
-    static FileResult failure(Text message) { return {false, std::move(message)}; }
+    // A failure told in words alone, e.g. by a reader of another format.
+    static FileResult failure(Text message) { return {false, std::move(message), {}, {}}; }
+    // A failure of a file: "file: fault; fault", or the faults alone without a file.
+    static FileResult failure(Path file, std::vector<FileFault> faults);
     explicit operator bool() const { return ok; }
 };
 

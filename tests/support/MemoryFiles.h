@@ -24,7 +24,7 @@ public:
     FileWrite writeAtomically(const Path& path, std::string_view bytes, bool makeFolder) override {
         ++writes;
         if (failWrites)
-            return {false, u"cannot write: No space left on device"};
+            return FileWrite::failure(FileFault::Kind::CannotWrite, u"No space left on device");
         return MemoryFileSystem::writeAtomically(path, bytes, makeFolder);
     }
 

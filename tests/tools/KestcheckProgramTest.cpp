@@ -1,4 +1,5 @@
 // kestcheck run as an author runs it: a story folder in, a report and an exit status out.
+#include "tests/support/EnglishProcess.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/CheckStories.h"
 #include "tools/kestconv/StoryJson.h"
@@ -22,6 +23,7 @@ struct Outcome {
 
 Outcome kestcheck(const QStringList& args) {
     QProcess process;
+    test::inEnglish(process);
     process.start(QString::fromUtf8(KESTCHECK_PATH), args);
     process.waitForFinished(60000);
     Outcome run;

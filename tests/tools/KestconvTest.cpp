@@ -1,6 +1,7 @@
 #include "platform/QtText.h"
 #include "platform/StoryFolder.h"
 #include "tests/core/story/StorySamples.h"
+#include "tests/support/EnglishProcess.h"
 #include "tests/support/TempDir.h"
 #include "tools/kestconv/StoryJson.h"
 
@@ -21,6 +22,7 @@ struct Outcome {
 
 Outcome kestconv(const QStringList& args) {
     QProcess process;
+    test::inEnglish(process);
     process.start(QString::fromUtf8(KESTCONV_PATH), args);
     process.waitForFinished(60000);
     Outcome run;

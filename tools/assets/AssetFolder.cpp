@@ -3,6 +3,7 @@
 #include "tools/assets/DemoMusic.h"
 #include "tools/assets/DemoPictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QSaveFile>
@@ -12,10 +13,14 @@ namespace kest::assets {
 
 namespace {
 
+class AssetText {
+    Q_DECLARE_TR_FUNCTIONS(AssetFolder)
+};
+
 bool save(const QString& path, const std::function<bool(QSaveFile&)>& write, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit()) {
-        *error = path + QStringLiteral(": cannot write: ") + file.errorString();
+        *error = AssetText::tr("%1: cannot write: %2").arg(path, file.errorString());
         return false;
     }
     return true;
@@ -28,8 +33,8 @@ AssetWriteResult writeDemoAssets(const QString& folder) {
     const QDir root(folder);
     for (const char* sub : {"gra", "bgm"}) {
         if (!root.mkpath(QLatin1StringView(sub))) {
-            result.error = root.filePath(QLatin1StringView(sub)) +
-                           QStringLiteral(": cannot create the folder");
+            result.error = AssetText::tr("%1: cannot create the folder")
+                               .arg(root.filePath(QLatin1StringView(sub)));
             return result;
         }
     }

@@ -4,6 +4,7 @@
 #include "platform/FileProbe.h"
 #include "platform/QtText.h"
 #include "tools/kestcheck/RuleText.h"
+#include "tools/kestcheck/Words.h"
 
 #include <QDir>
 #include <algorithm>
@@ -14,15 +15,16 @@ namespace kest::check {
 
 namespace {
 
-constexpr std::array<const char*, 2> kPlayNames{"first play", "after finishing"};
+constexpr std::array<const char*, 2> kPlayNames{QT_TRANSLATE_NOOP("Checker", "first play"),
+                                                QT_TRANSLATE_NOOP("Checker", "after finishing")};
 
 QString flagsText(const FlagTable& flags) {
     QStringList parts;
     for (int f = 1; f < kClearedFlag; ++f)
         if (flags[f] != 0)
             parts << QStringLiteral("%1=%2").arg(f).arg(flags[f]);
-    return parts.isEmpty() ? QStringLiteral("all flags 0")
-                           : QStringLiteral("flags ") + parts.join(u' ');
+    return parts.isEmpty() ? say(QT_TRANSLATE_NOOP("Checker", "all flags 0"))
+                           : say(QT_TRANSLATE_NOOP("Checker", "flags ")) + parts.join(u' ');
 }
 
 // Findings keyed by what they are about, so that one found in both plays is reported once, with
@@ -66,52 +68,59 @@ void staticFindings(const Story& story, Collector& out) {
             const int target = story.branches[p][k];
             const ChoiceRule r = story.rule(p, k);
             if (!isBranchTarget(target))
-                out.add(make(Severity::Error, "bad-target", p, k,
-                             QStringLiteral("page %1 choice %2 branches to %3, which is no page "
-                                            "(0..301): pressing it does nothing")
-                                 .arg(p)
-                                 .arg(k)
-                                 .arg(target)));
-            const std::array<std::pair<int, const char*>, 4> flagBytes{
-                {{r.minFlag, "at-least condition"},
-                 {r.maxFlag, "at-most condition"},
-                 {r.addFlag1, "first effect"},
-                 {r.addFlag2, "second effect"}}};
-            for (const auto& [flag, what] : flagBytes)
-                if (flag >= kFlagCount)
-                    out.add(
-                        make(Severity::Error, "bad-flag", p, k,
-                             QStringLiteral("page %1 choice %2: the %3 names flag %4; there are "
-                                            "flags 0..11 only (it reads 0, a change is lost)")
-                                 .arg(p)
-                                 .arg(k)
-                                 .arg(QString::fromLatin1(what))
-                                 .arg(flag)));
-            if (!r.conditioned() && r.minValue >= kFlagCount)
                 out.add(
-                    make(Severity::Warning, "bad-setting", p, k,
-                         QStringLiteral("page %1 choice %2 is not conditioned, so its thresholds "
-                                        "set flag %3 to %4; there is no flag %3: nothing is set")
+                    make(Severity::Error, "bad-target", p, k,
+                         say(QT_TRANSLATE_NOOP("Checker",
+                                               "page %1 choice %2 branches to %3, which is no page "
+                                               "(0..301): pressing it does nothing"))
                              .arg(p)
                              .arg(k)
-                             .arg(r.minValue)
-                             .arg(r.maxValue)));
+                             .arg(target)));
+            const std::array<std::pair<int, const char*>, 4> flagBytes{
+                {{r.minFlag, QT_TRANSLATE_NOOP("Checker", "at-least condition")},
+                 {r.maxFlag, QT_TRANSLATE_NOOP("Checker", "at-most condition")},
+                 {r.addFlag1, QT_TRANSLATE_NOOP("Checker", "first effect")},
+                 {r.addFlag2, QT_TRANSLATE_NOOP("Checker", "second effect")}}};
+            for (const auto& [flag, what] : flagBytes)
+                if (flag >= kFlagCount)
+                    out.add(make(
+                        Severity::Error, "bad-flag", p, k,
+                        say(QT_TRANSLATE_NOOP("Checker",
+                                              "page %1 choice %2: the %3 names flag %4; there are "
+                                              "flags 0..11 only (it reads 0, a change is lost)"))
+                            .arg(p)
+                            .arg(k)
+                            .arg(say(what))
+                            .arg(flag)));
+            if (!r.conditioned() && r.minValue >= kFlagCount)
+                out.add(make(
+                    Severity::Warning, "bad-setting", p, k,
+                    say(QT_TRANSLATE_NOOP("Checker",
+                                          "page %1 choice %2 is not conditioned, so its thresholds "
+                                          "set flag %3 to %4; there is no flag %3: nothing is set"))
+                        .arg(p)
+                        .arg(k)
+                        .arg(r.minValue)
+                        .arg(r.maxValue)));
             // The ending picture ignores clicks while the page on screen is page 0.
             if (p == 0 && target == kBranchEnding)
-                out.add(
-                    make(Severity::Error, "ending-on-page-0", p, k,
-                         QStringLiteral("page 0 choice %1 shows the ending from page 0, where a "
-                                        "click on the ending picture does nothing: the reader "
-                                        "cannot finish and the story is never recorded as "
-                                        "finished")
-                             .arg(k)));
+                out.add(make(
+                    Severity::Error, "ending-on-page-0", p, k,
+                    say(QT_TRANSLATE_NOOP("Checker",
+                                          "page 0 choice %1 shows the ending from page 0, where a "
+                                          "click on the ending picture does nothing: the reader "
+                                          "cannot finish and the story is never recorded as "
+                                          "finished"))
+                        .arg(k)));
             // The protected text pads every line with blanks, so a line of blanks is an empty one.
             if (toQString(story.lines[p][kFirstChoiceLine + k]).trimmed().isEmpty())
-                out.add(make(Severity::Error, "empty-choice-line", p, k,
-                             QStringLiteral("page %1 choice %2 stands on an empty line: the reader "
-                                            "sees nothing to press")
-                                 .arg(p)
-                                 .arg(k)));
+                out.add(make(
+                    Severity::Error, "empty-choice-line", p, k,
+                    say(QT_TRANSLATE_NOOP("Checker",
+                                          "page %1 choice %2 stands on an empty line: the reader "
+                                          "sees nothing to press"))
+                        .arg(p)
+                        .arg(k)));
         }
     }
 }
@@ -142,11 +151,13 @@ void untestedFlags(const Story& story, Collector& out) {
         }
     for (int f = 1; f < kFlagCount; ++f)
         if (changedOn[f] >= 0 && !tested[f])
-            out.add(make(Severity::Note, "untested-flag", changedOn[f], -2,
-                         QStringLiteral("flag %1 is changed (first on page %2) but no condition "
-                                        "tests it")
-                             .arg(f)
-                             .arg(changedOn[f])));
+            out.add(
+                make(Severity::Note, "untested-flag", changedOn[f], -2,
+                     say(QT_TRANSLATE_NOOP("Checker",
+                                           "flag %1 is changed (first on page %2) but no condition "
+                                           "tests it"))
+                         .arg(f)
+                         .arg(changedOn[f])));
 }
 
 // Every ending the story offers: page 300's arrow when the page is used or reached, and every
@@ -167,10 +178,12 @@ std::vector<std::pair<int, int>> possibleEndings(const Story& story, bool reache
 }
 
 QString endingName(const Story& story, int page, int move) {
-    return move == kArrow ? QStringLiteral("the ending after page %1 (forward arrow)").arg(page)
-                          : QStringLiteral("the ending by page %1 %2")
-                                .arg(page)
-                                .arg(choiceLabel(story, page, move));
+    return move == kArrow
+               ? say(QT_TRANSLATE_NOOP("Checker", "the ending after page %1 (forward arrow)"))
+                     .arg(page)
+               : say(QT_TRANSLATE_NOOP("Checker", "the ending by page %1 %2"))
+                     .arg(page)
+                     .arg(choiceLabel(story, page, move));
 }
 
 class AssetProbe {
@@ -195,21 +208,23 @@ QString keptText(const std::vector<int>& pages, const std::function<QString(int)
     for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
         const QString file = fileOf(*it);
         if (!file.isEmpty() && probe.has(file))
-            return QStringLiteral("%1 keeps the picture of page %2 (%3) on the shortest route")
+            return say(QT_TRANSLATE_NOOP(
+                           "Checker", "%1 keeps the picture of page %2 (%3) on the shortest route"))
                 .arg(what)
                 .arg(*it)
                 .arg(file);
     }
-    return QStringLiteral("%1 stays empty on the shortest route").arg(what);
+    return say(QT_TRANSLATE_NOOP("Checker", "%1 stays empty on the shortest route")).arg(what);
 }
 
 void assetFindings(const Analysis& a, Collector& out) {
     const Story& story = a.story;
     AssetProbe probe(a.options.assetFolder);
     if (!probe.has(toQString(titlePictureFile())))
-        out.add(make(Severity::Error, "missing-picture", -1, -2,
-                     QStringLiteral("%1 is missing: the title screen has no picture")
-                         .arg(toQString(titlePictureFile()))));
+        out.add(
+            make(Severity::Error, "missing-picture", -1, -2,
+                 say(QT_TRANSLATE_NOOP("Checker", "%1 is missing: the title screen has no picture"))
+                     .arg(toQString(titlePictureFile()))));
     bool anyEnding = false;
     for (int p = 0; p < kPages; ++p)
         for (int m = kArrow; m < kChoices; ++m)
@@ -217,9 +232,10 @@ void assetFindings(const Analysis& a, Collector& out) {
                 anyEnding = anyEnding || (a.exact ? a.runs[play].ending(p, m) != kNone
                                                   : a.approx[play]->mayEnd[p * 4 + m + 1]);
     if (anyEnding && !probe.has(toQString(endPictureFile())))
-        out.add(make(Severity::Error, "missing-picture", -1, -2,
-                     QStringLiteral("%1 is missing: the ending screen has no picture")
-                         .arg(toQString(endPictureFile()))));
+        out.add(make(
+            Severity::Error, "missing-picture", -1, -2,
+            say(QT_TRANSLATE_NOOP("Checker", "%1 is missing: the ending screen has no picture"))
+                .arg(toQString(endPictureFile()))));
 
     for (int p = 0; p < kPages; ++p) {
         if (!a.reachedAtAll(p))
@@ -245,10 +261,12 @@ void assetFindings(const Analysis& a, Collector& out) {
                 a.exact ? keptText(
                               before,
                               [&](int q) { return toQString(backgroundFile(story.background[q])); },
-                              probe, QStringLiteral("the background"))
-                        : QStringLiteral("the background keeps the previous picture");
-            add("missing-picture",
-                QStringLiteral("page %1: %2 is missing; %3").arg(p).arg(bgFile, kept));
+                              probe, say(QT_TRANSLATE_NOOP("Checker", "the background")))
+                        : say(QT_TRANSLATE_NOOP("Checker",
+                                                "the background keeps the previous picture"));
+            add("missing-picture", say(QT_TRANSLATE_NOOP("Checker", "page %1: %2 is missing; %3"))
+                                       .arg(p)
+                                       .arg(bgFile, kept));
         }
         for (int slot = 0; slot < kChoices; ++slot) {
             const int n = story.characters[p][slot];
@@ -262,17 +280,22 @@ void assetFindings(const Analysis& a, Collector& out) {
                 const QString file = fileOf(p);
                 if (probe.has(file))
                     continue;
-                const QString what = QStringLiteral("slot %1").arg(slot);
-                const QString kept = a.exact ? keptText(before, fileOf, probe, what)
-                                             : what + QStringLiteral(" keeps the previous picture");
+                const QString what = say(QT_TRANSLATE_NOOP("Checker", "slot %1")).arg(slot);
+                const QString kept =
+                    a.exact
+                        ? keptText(before, fileOf, probe, what)
+                        : what + say(QT_TRANSLATE_NOOP("Checker", " keeps the previous picture"));
                 add("missing-picture",
-                    QStringLiteral("page %1: %2 is missing; %3").arg(p).arg(file, kept));
+                    say(QT_TRANSLATE_NOOP("Checker", "page %1: %2 is missing; %3"))
+                        .arg(p)
+                        .arg(file, kept));
             }
         }
         if (story.bgm[p] != 0 && !probe.has(toQString(musicFile(story.bgm[p]))))
-            add("missing-music", QStringLiteral("page %1: %2 is missing; the page is silent")
-                                     .arg(p)
-                                     .arg(toQString(musicFile(story.bgm[p]))));
+            add("missing-music",
+                say(QT_TRANSLATE_NOOP("Checker", "page %1: %2 is missing; the page is silent"))
+                    .arg(p)
+                    .arg(toQString(musicFile(story.bgm[p]))));
     }
 }
 
@@ -290,14 +313,16 @@ void exactFindings(const Analysis& a, Collector& out) {
             bool broken = false;
             for (int k = 0; k < kChoices; ++k)
                 broken = broken || choiceTakable(story, st.page, k, st.flags);
-            Finding f = make(Severity::Error, "soft-lock", st.page, -2,
-                             QStringLiteral("page %1: %2 and there is no forward arrow; the reader "
-                                            "can only quit or load")
-                                 .arg(st.page)
-                                 .arg(broken ? QStringLiteral("the open choices lead nowhere")
-                                             : QStringLiteral("every choice is closed")),
-                             bit);
-            f.detail = QStringLiteral("first with %1").arg(flagsText(st.flags));
+            Finding f = make(
+                Severity::Error, "soft-lock", st.page, -2,
+                say(QT_TRANSLATE_NOOP("Checker",
+                                      "page %1: %2 and there is no forward arrow; the reader "
+                                      "can only quit or load"))
+                    .arg(st.page)
+                    .arg(broken ? say(QT_TRANSLATE_NOOP("Checker", "the open choices lead nowhere"))
+                                : say(QT_TRANSLATE_NOOP("Checker", "every choice is closed"))),
+                bit);
+            f.detail = say(QT_TRANSLATE_NOOP("Checker", "first with %1")).arg(flagsText(st.flags));
             f.route = x.routeTo(s);
             out.add(std::move(f));
         }
@@ -311,12 +336,14 @@ void exactFindings(const Analysis& a, Collector& out) {
             for (int p : pages)
                 names << QString::number(p);
             const std::uint32_t first = x.loops.front();
-            Finding f = make(Severity::Error, "no-way-out", x.states[first].page, -2,
-                             QStringLiteral("from page %1 no ending can be reached and the reading "
-                                            "never stops: it goes round pages %2")
-                                 .arg(x.states[first].page)
-                                 .arg(names.join(QStringLiteral(", "))),
-                             bit);
+            Finding f =
+                make(Severity::Error, "no-way-out", x.states[first].page, -2,
+                     say(QT_TRANSLATE_NOOP("Checker",
+                                           "from page %1 no ending can be reached and the reading "
+                                           "never stops: it goes round pages %2"))
+                         .arg(x.states[first].page)
+                         .arg(names.join(QStringLiteral(", "))),
+                     bit);
             f.route = x.routeTo(first);
             out.add(std::move(f));
         }
@@ -327,18 +354,20 @@ void exactFindings(const Analysis& a, Collector& out) {
         const bool r1 = a.reached(p, 1);
         if (!r0 && !r1) {
             if (pageUsed(story, p))
-                out.add(
-                    make(Severity::Warning, "unreachable-page", p, -2,
-                         QStringLiteral("page %1 holds text or settings but no route reaches it")
-                             .arg(p)));
+                out.add(make(
+                    Severity::Warning, "unreachable-page", p, -2,
+                    say(QT_TRANSLATE_NOOP("Checker",
+                                          "page %1 holds text or settings but no route reaches it"))
+                        .arg(p)));
         } else if (r0 != r1) {
             const int play = r0 ? 0 : 1;
-            Finding f = make(
-                Severity::Note, "one-play-page", p, -2,
-                QStringLiteral("page %1 is reached only %2")
-                    .arg(p)
-                    .arg(QString::fromLatin1(play == 0 ? "in the first play" : "after finishing")),
-                play == 0 ? kFirstPlay : kAfterFinishing);
+            Finding f =
+                make(Severity::Note, "one-play-page", p, -2,
+                     say(QT_TRANSLATE_NOOP("Checker", "page %1 is reached only %2"))
+                         .arg(p)
+                         .arg(play == 0 ? say(QT_TRANSLATE_NOOP("Checker", "in the first play"))
+                                        : say(QT_TRANSLATE_NOOP("Checker", "after finishing"))),
+                     play == 0 ? kFirstPlay : kAfterFinishing);
             f.route = a.runs[play].routeTo(a.runs[play].firstOnPage[p]);
             out.add(std::move(f));
         }
@@ -348,20 +377,21 @@ void exactFindings(const Analysis& a, Collector& out) {
         const std::uint32_t e0 = a.runs[0].ending(p, m);
         const std::uint32_t e1 = a.runs[1].ending(p, m);
         if (e0 == kNone && e1 == kNone) {
-            out.add(
-                make(Severity::Warning, "unreachable-ending", p, m,
-                     QStringLiteral("no route reaches %1 (%2)")
-                         .arg(endingName(story, p, m),
-                              a.reachedAtAll(p) ? QStringLiteral("the choice is never open")
-                                                : QStringLiteral("the page is never reached"))));
+            out.add(make(
+                Severity::Warning, "unreachable-ending", p, m,
+                say(QT_TRANSLATE_NOOP("Checker", "no route reaches %1 (%2)"))
+                    .arg(endingName(story, p, m),
+                         a.reachedAtAll(p)
+                             ? say(QT_TRANSLATE_NOOP("Checker", "the choice is never open"))
+                             : say(QT_TRANSLATE_NOOP("Checker", "the page is never reached")))));
             continue;
         }
         const int play = e0 != kNone ? 0 : 1;
         const int plays = (e0 != kNone ? kFirstPlay : 0) | (e1 != kNone ? kAfterFinishing : 0);
-        Finding f =
-            make(Severity::Note, "ending", p, m,
-                 QStringLiteral("%1 is reached %2").arg(endingName(story, p, m), playsName(plays)),
-                 plays);
+        Finding f = make(Severity::Note, "ending", p, m,
+                         say(QT_TRANSLATE_NOOP("Checker", "%1 is reached %2"))
+                             .arg(endingName(story, p, m), playsName(plays)),
+                         plays);
         f.route = a.runs[play].routeToEnding(play == 0 ? e0 : e1, m);
         out.add(std::move(f));
     }
@@ -380,18 +410,21 @@ void exactFindings(const Analysis& a, Collector& out) {
             const int play = a.reached(p, 0) ? 0 : 1;
             const Route route = a.runs[play].routeTo(a.runs[play].firstOnPage[p]);
             if (!open && story.branches[p][k] != kBranchEnding) {
-                Finding f = make(Severity::Warning, "never-open", p, k,
-                                 QStringLiteral("page %1 %2 is never open: %3 never holds")
-                                     .arg(p)
-                                     .arg(choiceLabel(story, p, k), conditionText(r)));
+                Finding f = make(
+                    Severity::Warning, "never-open", p, k,
+                    say(QT_TRANSLATE_NOOP("Checker", "page %1 %2 is never open: %3 never holds"))
+                        .arg(p)
+                        .arg(choiceLabel(story, p, k), conditionText(r)));
                 f.route = route;
                 out.add(std::move(f));
             }
             if (r.conditioned() && !closed) {
-                Finding f = make(Severity::Warning, "always-open", p, k,
-                                 QStringLiteral("page %1 %2 is conditioned (%3) but always open")
-                                     .arg(p)
-                                     .arg(choiceLabel(story, p, k), conditionText(r)));
+                Finding f =
+                    make(Severity::Warning, "always-open", p, k,
+                         say(QT_TRANSLATE_NOOP("Checker",
+                                               "page %1 %2 is conditioned (%3) but always open"))
+                             .arg(p)
+                             .arg(choiceLabel(story, p, k), conditionText(r)));
                 f.route = route;
                 out.add(std::move(f));
             }
@@ -405,13 +438,14 @@ void exactFindings(const Analysis& a, Collector& out) {
                 if (s0.taken + s1.taken == 0 || s0.clamped + s1.clamped != s0.taken + s1.taken)
                     continue;
                 const int delta = fx[e].second - kDeltaZero;
-                Finding f =
-                    make(Severity::Warning, "always-clamps", p, k,
-                         QStringLiteral("page %1 %2: the change %3 of flag %4 is always cut at %5")
-                             .arg(p)
-                             .arg(choiceLabel(story, p, k), signedText(delta))
-                             .arg(fx[e].first)
-                             .arg(delta < 0 ? 0 : 255));
+                Finding f = make(
+                    Severity::Warning, "always-clamps", p, k,
+                    say(QT_TRANSLATE_NOOP(
+                            "Checker", "page %1 %2: the change %3 of flag %4 is always cut at %5"))
+                        .arg(p)
+                        .arg(choiceLabel(story, p, k), signedText(delta))
+                        .arg(fx[e].first)
+                        .arg(delta < 0 ? 0 : 255));
                 const int tp = s0.taken ? 0 : 1;
                 f.route = a.runs[tp].routeTo(tp == 0 ? s0.firstTaken : s1.firstTaken);
                 f.route->steps.push_back({p, k});
@@ -430,20 +464,23 @@ void approximateFindings(const Analysis& a, Collector& out) {
         const bool reached = x0.reached[p] || x1.reached[p];
         if (!reached) {
             if (pageUsed(story, p))
-                out.add(
-                    make(Severity::Warning, "unreachable-page", p, -2,
-                         QStringLiteral("page %1 holds text or settings but no route reaches it")
-                             .arg(p)));
+                out.add(make(
+                    Severity::Warning, "unreachable-page", p, -2,
+                    say(QT_TRANSLATE_NOOP("Checker",
+                                          "page %1 holds text or settings but no route reaches it"))
+                        .arg(p)));
             continue;
         }
         const int plays = (x0.maySoftLock[p] && x0.reached[p] ? kFirstPlay : 0) |
                           (x1.maySoftLock[p] && x1.reached[p] ? kAfterFinishing : 0);
         if (plays) {
-            Finding f = make(Severity::Error, "soft-lock", p, -2,
-                             QStringLiteral("page %1 may leave every choice closed with no forward "
-                                            "arrow (not proven either way)")
-                                 .arg(p),
-                             plays);
+            Finding f =
+                make(Severity::Error, "soft-lock", p, -2,
+                     say(QT_TRANSLATE_NOOP("Checker",
+                                           "page %1 may leave every choice closed with no forward "
+                                           "arrow (not proven either way)"))
+                         .arg(p),
+                     plays);
             f.approximate = true;
             out.add(std::move(f));
         }
@@ -452,13 +489,15 @@ void approximateFindings(const Analysis& a, Collector& out) {
                 continue;
             const ChoiceRule r = story.rule(p, k);
             if (!x0.mayOpen[p][k] && !x1.mayOpen[p][k] && story.branches[p][k] != kBranchEnding)
-                out.add(make(Severity::Warning, "never-open", p, k,
-                             QStringLiteral("page %1 %2 is never open: %3 never holds")
-                                 .arg(p)
-                                 .arg(choiceLabel(story, p, k), conditionText(r))));
+                out.add(make(
+                    Severity::Warning, "never-open", p, k,
+                    say(QT_TRANSLATE_NOOP("Checker", "page %1 %2 is never open: %3 never holds"))
+                        .arg(p)
+                        .arg(choiceLabel(story, p, k), conditionText(r))));
             if (r.conditioned() && !x0.mayClose[p][k] && !x1.mayClose[p][k])
                 out.add(make(Severity::Warning, "always-open", p, k,
-                             QStringLiteral("page %1 %2 is conditioned (%3) but always open")
+                             say(QT_TRANSLATE_NOOP(
+                                     "Checker", "page %1 %2 is conditioned (%3) but always open"))
                                  .arg(p)
                                  .arg(choiceLabel(story, p, k), conditionText(r))));
             const std::array<std::pair<int, std::uint8_t>, 2> fx{
@@ -470,20 +509,22 @@ void approximateFindings(const Analysis& a, Collector& out) {
                     x1.mayChangeFully[p][k][e])
                     continue;
                 const int delta = fx[e].second - kDeltaZero;
-                out.add(
-                    make(Severity::Warning, "always-clamps", p, k,
-                         QStringLiteral("page %1 %2: the change %3 of flag %4 is always cut at %5")
-                             .arg(p)
-                             .arg(choiceLabel(story, p, k), signedText(delta))
-                             .arg(fx[e].first)
-                             .arg(delta < 0 ? 0 : 255)));
+                out.add(make(
+                    Severity::Warning, "always-clamps", p, k,
+                    say(QT_TRANSLATE_NOOP(
+                            "Checker", "page %1 %2: the change %3 of flag %4 is always cut at %5"))
+                        .arg(p)
+                        .arg(choiceLabel(story, p, k), signedText(delta))
+                        .arg(fx[e].first)
+                        .arg(delta < 0 ? 0 : 255)));
             }
         }
     }
     for (const auto& [p, m] : possibleEndings(story, a.reachedAtAll(kBranchEnding)))
         if (!x0.mayEnd[p * 4 + m + 1] && !x1.mayEnd[p * 4 + m + 1])
             out.add(make(Severity::Warning, "unreachable-ending", p, m,
-                         QStringLiteral("no route reaches %1").arg(endingName(story, p, m))));
+                         say(QT_TRANSLATE_NOOP("Checker", "no route reaches %1"))
+                             .arg(endingName(story, p, m))));
 }
 
 } // namespace
@@ -550,12 +591,13 @@ Analysis analyse(const Story& story, const CheckOptions& options) {
         QStringList over;
         for (int play = 0; play < 2; ++play)
             if (!a.runs[play].complete)
-                over << QString::fromLatin1(kPlayNames[play]);
+                over << say(kPlayNames[play]);
         out.add(make(Severity::Warning, "state-bound", -1, -2,
-                     QStringLiteral("more than %1 states (%2): the exact search stopped; the "
-                                    "findings come from the range of each flag on each page, "
-                                    "marked approximate, without routes, and endless loops are "
-                                    "not looked for")
+                     say(QT_TRANSLATE_NOOP(
+                             "Checker", "more than %1 states (%2): the exact search stopped; the "
+                                        "findings come from the range of each flag on each page, "
+                                        "marked approximate, without routes, and endless loops are "
+                                        "not looked for"))
                          .arg(options.maxStates)
                          .arg(over.join(QStringLiteral(", ")))));
     }
@@ -576,23 +618,23 @@ Analysis analyse(const Story& story, const CheckOptions& options) {
 QString severityName(Severity severity) {
     switch (severity) {
     case Severity::Error:
-        return QStringLiteral("error");
+        return say(QT_TRANSLATE_NOOP("Checker", "error"));
     case Severity::Warning:
-        return QStringLiteral("warning");
+        return say(QT_TRANSLATE_NOOP("Checker", "warning"));
     case Severity::Note:
         break;
     }
-    return QStringLiteral("note");
+    return say(QT_TRANSLATE_NOOP("Checker", "note"));
 }
 
 QString playsName(int plays) {
     switch (plays) {
     case kFirstPlay:
-        return QStringLiteral("in the first play only");
+        return say(QT_TRANSLATE_NOOP("Checker", "in the first play only"));
     case kAfterFinishing:
-        return QStringLiteral("after finishing only");
+        return say(QT_TRANSLATE_NOOP("Checker", "after finishing only"));
     case kFirstPlay | kAfterFinishing:
-        return QStringLiteral("in both plays");
+        return say(QT_TRANSLATE_NOOP("Checker", "in both plays"));
     default:
         return QString();
     }
@@ -600,11 +642,11 @@ QString playsName(int plays) {
 
 QString choiceLabel(const Story& story, int page, int choice) {
     if (choice == kArrow)
-        return QStringLiteral("forward arrow");
+        return say(QT_TRANSLATE_NOOP("Checker", "forward arrow"));
     const QString text = toQString(story.lines[page][kFirstChoiceLine + choice]).trimmed();
     if (text.startsWith(u'「') || text.startsWith(u'（'))
-        return QStringLiteral("choice %1 %2").arg(choice).arg(text);
-    return QStringLiteral("choice %1 「%2」").arg(choice).arg(text);
+        return say(QT_TRANSLATE_NOOP("Checker", "choice %1 %2")).arg(choice).arg(text);
+    return say(QT_TRANSLATE_NOOP("Checker", "choice %1 「%2」")).arg(choice).arg(text);
 }
 
 QString routeText(const Story& story, const Route& route) {
@@ -617,7 +659,7 @@ QString routeText(const Story& story, const Route& route) {
             text += QStringLiteral(" → p%1").arg(route.steps[i + 1].page);
     }
     if (route.ending)
-        text += QStringLiteral(" → ending");
+        text += say(QT_TRANSLATE_NOOP("Checker", " → ending"));
     else if (!route.steps.empty() && route.page >= 0)
         text += QStringLiteral(" → p%1").arg(route.page);
     return text;

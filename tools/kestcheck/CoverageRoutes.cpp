@@ -1,6 +1,7 @@
 #include "tools/kestcheck/CoverageRoutes.h"
 
 #include "tools/kestcheck/Report.h"
+#include "tools/kestcheck/Words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -81,7 +82,8 @@ CoverageRoutes coverageRoutes(const Analysis& a) {
 
 QString routesText(const Analysis& a, const CoverageRoutes& routes) {
     if (!routes.available)
-        return QStringLiteral("routes: not available: the exact search stopped at %1 states\n")
+        return say(QT_TRANSLATE_NOOP(
+                       "Checker", "routes: not available: the exact search stopped at %1 states\n"))
             .arg(a.options.maxStates);
     QString out;
     int n = 0;
@@ -91,17 +93,18 @@ QString routesText(const Analysis& a, const CoverageRoutes& routes) {
             if (s.move != kArrow)
                 choices << QStringLiteral("p%1 %2").arg(s.page).arg(
                     choiceLabel(a.story, s.page, s.move));
-        out +=
-            QStringLiteral("route %1 (%2): %3 → %4\n")
-                .arg(++n)
-                .arg(r.play == 0 ? QStringLiteral("first play") : QStringLiteral("after finishing"))
-                .arg(choices.isEmpty() ? QStringLiteral("forward arrow only")
-                                       : choices.join(QStringLiteral(", ")))
-                .arg(r.route.ending ? QStringLiteral("ending")
-                                    : QStringLiteral("p%1").arg(r.route.page));
+        out += say(QT_TRANSLATE_NOOP("Checker", "route %1 (%2): %3 → %4\n"))
+                   .arg(++n)
+                   .arg(r.play == 0 ? say(QT_TRANSLATE_NOOP("Checker", "first play"))
+                                    : say(QT_TRANSLATE_NOOP("Checker", "after finishing")))
+                   .arg(choices.isEmpty() ? say(QT_TRANSLATE_NOOP("Checker", "forward arrow only"))
+                                          : choices.join(QStringLiteral(", ")))
+                   .arg(r.route.ending ? say(QT_TRANSLATE_NOOP("Checker", "ending"))
+                                       : QStringLiteral("p%1").arg(r.route.page));
     }
-    out +=
-        QStringLiteral("%1 route(s); press the forward arrow wherever no choice is named\n").arg(n);
+    out += say(QT_TRANSLATE_NOOP(
+                   "Checker", "%1 route(s); press the forward arrow wherever no choice is named\n"))
+               .arg(n);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/kestcheck/Report.h"
 
 #include "platform/QtText.h"
+#include "tools/kestcheck/Words.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,8 +28,10 @@ int reachedCount(const Analysis& a, int play) {
     return n;
 }
 
-const std::array<QString, 2> kPlays{QStringLiteral("first play"),
-                                    QStringLiteral("after finishing")};
+QString playName(int play) {
+    return play == 0 ? say(QT_TRANSLATE_NOOP("Checker", "first play"))
+                     : say(QT_TRANSLATE_NOOP("Checker", "after finishing"));
+}
 const std::array<QString, 2> kPlayKeys{QStringLiteral("firstPlay"),
                                        QStringLiteral("afterFinishing")};
 
@@ -38,26 +41,30 @@ QString textReport(const Analysis& a, const QString& source) {
     QString out;
     out += QStringLiteral("%1: 「%2」\n").arg(source, toQString(a.story.title));
     for (int play = 0; play < 2; ++play) {
-        out += QStringLiteral("%1: %2 states%3, %4 pages reached%5\n")
-                   .arg(kPlays[play])
-                   .arg(a.runs[play].states.size())
-                   .arg(a.runs[play].complete ? QString() : QStringLiteral(" (bound reached)"))
-                   .arg(reachedCount(a, play))
-                   .arg(a.exact ? QString() : QStringLiteral(" (at most)"));
+        out +=
+            say(QT_TRANSLATE_NOOP("Checker", "%1: %2 states%3, %4 pages reached%5\n"))
+                .arg(playName(play))
+                .arg(a.runs[play].states.size())
+                .arg(a.runs[play].complete ? QString()
+                                           : say(QT_TRANSLATE_NOOP("Checker", " (bound reached)")))
+                .arg(reachedCount(a, play))
+                .arg(a.exact ? QString() : say(QT_TRANSLATE_NOOP("Checker", " (at most)")));
     }
     if (a.options.assetFolder.isEmpty())
-        out += QStringLiteral("pictures and music: not checked (no story folder)\n");
+        out += say(
+            QT_TRANSLATE_NOOP("Checker", "pictures and music: not checked (no story folder)\n"));
     for (const Finding& f : a.findings) {
         out += QStringLiteral("\n%1: %2").arg(severityName(f.severity), f.message);
         if (!playsName(f.plays).isEmpty() && f.kind != QLatin1String("ending"))
             out += QStringLiteral(" [%1]").arg(playsName(f.plays));
         if (f.approximate)
-            out += QStringLiteral(" [approximate]");
+            out += say(QT_TRANSLATE_NOOP("Checker", " [approximate]"));
         out += u'\n';
         if (!f.detail.isEmpty())
             out += QStringLiteral("  %1\n").arg(f.detail);
         if (f.route)
-            out += QStringLiteral("  route: %1\n").arg(routeText(a.story, *f.route));
+            out += say(QT_TRANSLATE_NOOP("Checker", "  route: %1\n"))
+                       .arg(routeText(a.story, *f.route));
     }
     out += u'\n';
     for (int play = 0; play < 2; ++play) {
@@ -66,13 +73,15 @@ QString textReport(const Analysis& a, const QString& source) {
         for (int f = 1; f < kFlagCount; ++f)
             if (r[f][1] > 0)
                 parts << QStringLiteral("%1: %2..%3").arg(f).arg(r[f][0]).arg(r[f][1]);
-        out += QStringLiteral("flag ranges, %1%2: %3\n")
-                   .arg(kPlays[play], a.exact ? QString() : QStringLiteral(" (approximate)"),
-                        parts.isEmpty() ? QStringLiteral("all flags stay 0")
+        out += say(QT_TRANSLATE_NOOP("Checker", "flag ranges, %1%2: %3\n"))
+                   .arg(playName(play),
+                        a.exact ? QString() : say(QT_TRANSLATE_NOOP("Checker", " (approximate)")),
+                        parts.isEmpty() ? say(QT_TRANSLATE_NOOP("Checker", "all flags stay 0"))
                                         : parts.join(QStringLiteral(", ")));
     }
-    out += QStringLiteral("empty pages never reached: %1\n").arg(a.emptyUnreached());
-    out += QStringLiteral("%1 error(s), %2 warning(s)\n")
+    out += say(QT_TRANSLATE_NOOP("Checker", "empty pages never reached: %1\n"))
+               .arg(a.emptyUnreached());
+    out += say(QT_TRANSLATE_NOOP("Checker", "%1 error(s), %2 warning(s)\n"))
                .arg(a.count(Severity::Error))
                .arg(a.count(Severity::Warning));
     return out;

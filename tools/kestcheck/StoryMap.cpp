@@ -2,6 +2,7 @@
 
 #include "platform/QtText.h"
 #include "tools/kestcheck/RuleText.h"
+#include "tools/kestcheck/Words.h"
 
 #include <QProcess>
 #include <QSaveFile>
@@ -84,7 +85,7 @@ QByteArray mapDot(const Analysis& a) {
             QString label = QStringLiteral("%1: %2").arg(k).arg(
                 toQString(story.lines[p][kFirstChoiceLine + k]).trimmed());
             if (!conditionText(r).isEmpty())
-                label += QStringLiteral("\nif %1").arg(conditionText(r));
+                label += say(QT_TRANSLATE_NOOP("Checker", "\nif %1")).arg(conditionText(r));
             if (!effectText(r).isEmpty())
                 label += QStringLiteral("\n%1").arg(effectText(r));
             QString to;
@@ -140,7 +141,7 @@ QByteArray mapDot(const Analysis& a) {
     for (int b : broken)
         dot += QStringLiteral("  bad%1 [label=%2, shape=octagon, fillcolor=\"#f4a6a6\"];\n")
                    .arg(b < 0 ? QStringLiteral("m%1").arg(-b) : QString::number(b),
-                        quoted(QStringLiteral("no page %1").arg(b)));
+                        quoted(say(QT_TRANSLATE_NOOP("Checker", "no page %1")).arg(b)));
     dot += edges;
     dot += QStringLiteral("}\n");
     return dot.toUtf8();
@@ -152,25 +153,26 @@ FileResult writeMap(const Analysis& a, const QString& path) {
         QProcess dot;
         dot.start(QStringLiteral("dot"), {QStringLiteral("-Tsvg")});
         if (!dot.waitForStarted())
-            return FileResult::failure(
-                toText(QStringLiteral("%1: cannot run dot to draw the map (is Graphviz installed?)")
-                           .arg(path)));
+            return FileResult::failure(toText(
+                say(QT_TRANSLATE_NOOP(
+                        "Checker", "%1: cannot run dot to draw the map (is Graphviz installed?)"))
+                    .arg(path)));
         dot.write(bytes);
         dot.closeWriteChannel();
         if (!dot.waitForFinished(120000) || dot.exitStatus() != QProcess::NormalExit ||
             dot.exitCode() != 0)
             return FileResult::failure(toText(
-                QStringLiteral("%1: dot failed to draw the map: %2")
+                say(QT_TRANSLATE_NOOP("Checker", "%1: dot failed to draw the map: %2"))
                     .arg(path, QString::fromLocal8Bit(dot.readAllStandardError()).trimmed())));
         bytes = dot.readAllStandardOutput();
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(
-            toText(QStringLiteral("%1: cannot write: %2").arg(path, file.errorString())));
+        return FileResult::failure(toText(say(QT_TRANSLATE_NOOP("Checker", "%1: cannot write: %2"))
+                                              .arg(path, file.errorString())));
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return FileResult::failure(
-            toText(QStringLiteral("%1: cannot write: %2").arg(path, file.errorString())));
+        return FileResult::failure(toText(say(QT_TRANSLATE_NOOP("Checker", "%1: cannot write: %2"))
+                                              .arg(path, file.errorString())));
     return FileResult::success();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/QtText.h"
 #include "platform/StoryFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -17,6 +18,10 @@
 
 namespace kest::storyjson {
 namespace {
+
+class JsonText {
+    Q_DECLARE_TR_FUNCTIONS(StoryJson)
+};
 
 const QString kFormat = QStringLiteral("kest story");
 constexpr int kVersion = 1;
@@ -81,24 +86,24 @@ public:
     bool object(const QJsonValue& value, const QString& where,
                 std::initializer_list<const char*> keys, QJsonObject& out) {
         if (!value.isObject())
-            return fail(where, QStringLiteral("expected an object"));
+            return fail(where, JsonText::tr("expected an object"));
         out = value.toObject();
         for (const char* k : keys)
             if (!out.contains(key(k)))
-                return fail(where, QStringLiteral("missing \"%1\"").arg(key(k)));
+                return fail(where, JsonText::tr("missing \"%1\"").arg(key(k)));
         for (const QString& k : out.keys())
             if (std::none_of(keys.begin(), keys.end(), [&](const char* n) { return k == key(n); }))
-                return fail(where, QStringLiteral("unknown key \"%1\"").arg(k));
+                return fail(where, JsonText::tr("unknown key \"%1\"").arg(k));
         return true;
     }
 
     bool array(const QJsonValue& value, const QString& where, qsizetype size, QJsonArray& out) {
         if (!value.isArray())
-            return fail(where, QStringLiteral("expected an array of %1").arg(size));
+            return fail(where, JsonText::tr("expected an array of %1").arg(size));
         out = value.toArray();
         if (out.size() != size)
             return fail(where,
-                        QStringLiteral("expected %1 entries, found %2").arg(size).arg(out.size()));
+                        JsonText::tr("expected %1 entries, found %2").arg(size).arg(out.size()));
         return true;
     }
 
@@ -107,7 +112,7 @@ public:
         const double max = std::numeric_limits<T>::max();
         const double d = value.toDouble(std::nan(""));
         if (!value.isDouble() || d != std::trunc(d) || d < min || d > max)
-            return fail(where, QStringLiteral("expected an integer from %1 to %2, found %3")
+            return fail(where, JsonText::tr("expected an integer from %1 to %2, found %3")
                                    .arg(static_cast<qint64>(min))
                                    .arg(static_cast<qint64>(max))
                                    .arg(shown(value)));
@@ -125,12 +130,12 @@ public:
 
     bool text(const QJsonValue& value, const QString& where, QString& out) {
         if (!value.isString())
-            return fail(where, QStringLiteral("expected a string, found %1").arg(shown(value)));
+            return fail(where, JsonText::tr("expected a string, found %1").arg(shown(value)));
         out = value.toString();
         // A carriage return would end the line early in the story files and shift every line
         // after it.
         if (out.contains(QChar(u'\r')))
-            return fail(where, QStringLiteral("a text cannot hold a carriage return"));
+            return fail(where, JsonText::tr("a text cannot hold a carriage return"));
         return true;
     }
 
@@ -145,10 +150,10 @@ private:
         if (value.isNull())
             return QStringLiteral("null");
         if (value.isArray())
-            return QStringLiteral("an array");
+            return JsonText::tr("an array");
         if (value.isObject())
-            return QStringLiteral("an object");
-        return QStringLiteral("nothing");
+            return JsonText::tr("an object");
+        return JsonText::tr("nothing");
     }
 
     QString name_;
@@ -166,7 +171,7 @@ bool readPage(Reader& r, const QJsonValue& value, int p, Story& story) {
         return false;
     if (number != p)
         return r.fail(at + QStringLiteral(".page"),
-                      QStringLiteral("expected %1, the page's place in the list").arg(p));
+                      JsonText::tr("expected %1, the page's place in the list").arg(p));
 
     QJsonArray lines;
     if (!r.array(page[key("lines")], at + QStringLiteral(".lines"), kLinesPerPage, lines))
@@ -215,7 +220,7 @@ QString placeOf(const QByteArray& json, qsizetype offset) {
     const QByteArray before = json.left(offset);
     const qsizetype line = before.count('\n') + 1;
     const qsizetype column = offset - (before.lastIndexOf('\n') + 1) + 1;
-    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+    return JsonText::tr("line %1, column %2").arg(line).arg(column);
 }
 
 } // namespace
@@ -247,16 +252,16 @@ FileResult fromJson(const QByteArray& json, const QString& name, Story& story) {
     int version = 0;
     QJsonArray pages;
     QJsonArray row301;
-    const QString top = QStringLiteral("top level");
+    const QString top = JsonText::tr("top level");
     if (r.object(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(), top,
                  {"format", "version", "title", "pages", "branchRow301"}, root) &&
         r.text(root[key("format")], QStringLiteral("format"), format) &&
         (format == kFormat ||
-         r.fail(QStringLiteral("format"), QStringLiteral("expected \"%1\"").arg(kFormat))) &&
+         r.fail(QStringLiteral("format"), JsonText::tr("expected \"%1\"").arg(kFormat))) &&
         r.integer(root[key("version")], QStringLiteral("version"), version) &&
         (version == kVersion ||
          r.fail(QStringLiteral("version"),
-                QStringLiteral("expected %1, found %2").arg(kVersion).arg(version))) &&
+                JsonText::tr("expected %1, found %2").arg(kVersion).arg(version))) &&
         r.text(root[key("title")], QStringLiteral("title"), read.title) &&
         r.array(root[key("pages")], QStringLiteral("pages"), kPages, pages)) {
         for (int p = 0; p < kPages && readPage(r, pages[p], p, read); ++p) {
@@ -279,16 +284,16 @@ FileResult writeJsonFile(const Story& story, const QString& path) {
     QSaveFile file(path);
     // Unbuffered, so that a short write shows here and is never committed.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(QStringLiteral("%1: cannot open for writing: %2")
+        return failed(JsonText::tr("%1: cannot open for writing: %2")
                           .arg(QDir::toNativeSeparators(path), file.errorString()));
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return failed(
-            QStringLiteral("%1: cannot write: %2").arg(QDir::toNativeSeparators(path), reason));
+            JsonText::tr("%1: cannot write: %2").arg(QDir::toNativeSeparators(path), reason));
     }
     if (!file.commit())
-        return failed(QStringLiteral("%1: cannot replace the file: %2")
+        return failed(JsonText::tr("%1: cannot replace the file: %2")
                           .arg(QDir::toNativeSeparators(path), file.errorString()));
     return FileResult::success();
 }
@@ -296,7 +301,7 @@ FileResult writeJsonFile(const Story& story, const QString& path) {
 FileResult readJsonFile(const QString& path, Story& story) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("%1: cannot open for reading: %2")
+        return failed(JsonText::tr("%1: cannot open for reading: %2")
                           .arg(QDir::toNativeSeparators(path), file.errorString()));
     return fromJson(file.readAll(), QDir::toNativeSeparators(path), story);
 }
@@ -343,7 +348,7 @@ FileResult readFolder(const QString& folder, bool plainOnly, Story& story) {
         return r;
     if (!found)
         return failed(
-            QStringLiteral("%1: no story files in %2")
+            JsonText::tr("%1: no story files in %2")
                 .arg(QDir::toNativeSeparators(folder),
                      QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("date")))));
     story = std::move(read);
@@ -354,7 +359,7 @@ FileResult writeFolder(const Story& story, const QString& folder, bool protected
     const QString date = QDir(folder).filePath(QStringLiteral("date"));
     if (!QDir().mkpath(date))
         return failed(
-            QStringLiteral("%1: cannot create the folder").arg(QDir::toNativeSeparators(date)));
+            JsonText::tr("%1: cannot create the folder").arg(QDir::toNativeSeparators(date)));
     if (!protectedPair) {
         if (FileResult r = WritePlainTables(story, folder); !r)
             return r;

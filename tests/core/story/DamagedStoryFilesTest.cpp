@@ -145,6 +145,10 @@ TEST_F(DamagedStoryFiles, MissingOrUnreadableFileLeavesTheStoryUnchanged) {
         EXPECT_FALSE(result) << nameOf(kind);
         EXPECT_TRUE(mentions(result.error, pathOf(kind.file) + u": cannot open for reading: "));
         EXPECT_TRUE(mentions(result.error, u"Permission denied"));
+        EXPECT_EQ(result.file, pathOf(kind.file));
+        ASSERT_EQ(result.faults.size(), 1u);
+        EXPECT_EQ(result.faults[0].kind, FileFault::Kind::CannotOpenForReading);
+        EXPECT_EQ(result.faults[0].reason, u"Permission denied");
         EXPECT_EQ(story, distinctStory()) << nameOf(kind);
     }
 }
@@ -174,6 +178,10 @@ TEST_F(DamagedStoryFiles, ShortTableFileFillsTheEntriesItHolds) {
         EXPECT_FALSE(result);
         EXPECT_TRUE(mentions(result.error, pathOf(c.file) + u": file is " + number(c.cut) +
                                                u" bytes, expected 10541"));
+        EXPECT_EQ(result.file, pathOf(c.file));
+        const std::vector<FileFault> faults{
+            {FileFault::Kind::ShortTable, c.cut, 10541, c.filledTo, {}}};
+        EXPECT_EQ(result.faults, faults);
         EXPECT_EQ(story.title, otherStory().title) << "texts stay as they were";
 
         const Bytes mixed = kind.bytes(story);
@@ -222,6 +230,8 @@ TEST_F(DamagedStoryFiles, ShortPlainTextFillsTheLinesItHolds) {
     EXPECT_FALSE(result);
     EXPECT_TRUE(
         mentions(result.error, pathOf(u"SINARIO.DAT2") + u": file has 100 lines, expected 3011"));
+    const std::vector<FileFault> faults{{FileFault::Kind::ShortText, 100, 3011, 0, {}}};
+    EXPECT_EQ(result.faults, faults);
     const Story full = distinctStory();
     EXPECT_EQ(story.title, full.title);
     // Lines 2..100 of the file are the first 99 page lines: pages 0..10 whole.
@@ -273,6 +283,8 @@ TEST_F(DamagedStoryFiles, UndecodableBytesReadAsReplacementAndShiftNoLine) {
         const FileResult result = kind.read(story, files, kFolder);
         EXPECT_FALSE(result) << nameOf(kind);
         EXPECT_TRUE(mentions(result.error, u"line 1 holds bytes that are not code page 932"));
+        const std::vector<FileFault> faults{{FileFault::Kind::Undecodable, 1, 0, 0, {}}};
+        EXPECT_EQ(result.faults, faults) << "one fault for the first such line";
         EXPECT_EQ(story.title, u"A\uFFFD");
         EXPECT_EQ(story.comments[300], u"\uFFFD B");
         EXPECT_EQ(story.comments[299], distinctStory().comments[299]);
@@ -316,6 +328,8 @@ TEST_F(DamagedStoryFiles, FailedWriteKeepsThePreviousFileAndNamesIt) {
         EXPECT_FALSE(result) << nameOf(kind);
         EXPECT_TRUE(
             mentions(result.error, pathOf(kind.file) + u": cannot write: No space left on device"));
+        ASSERT_EQ(result.faults.size(), 1u);
+        EXPECT_EQ(result.faults[0].kind, FileFault::Kind::CannotWrite);
         EXPECT_EQ(stored(kind.file), kind.bytes(otherStory())) << nameOf(kind);
     }
 }
