@@ -93,8 +93,8 @@ bool StoryMapView::setSvg(const QByteArray& svg) {
         return false;
     boxes_.clear();
     for (const auto& [page, id] : pageNodes(svg))
-        boxes_.emplace_back(page,
-                            renderer->transformForElement(id).mapRect(renderer->boundsOnElement(id)));
+        boxes_.emplace_back(
+            page, renderer->transformForElement(id).mapRect(renderer->boundsOnElement(id)));
     renderer_ = std::move(renderer);
     resize(renderer_->defaultSize());
     setMinimumSize(renderer_->defaultSize());
@@ -197,9 +197,9 @@ void CheckWindow::showResult() {
             choice = texts::kArrow;
         else if (f.choice >= 0)
             choice = QString::number(f.choice + 1);
-        auto* row = new QTreeWidgetItem(
-            {severityText(f.severity), f.page >= 0 ? QString::number(f.page) : QString(), choice,
-             f.message});
+        auto* row = new QTreeWidgetItem({severityText(f.severity),
+                                         f.page >= 0 ? QString::number(f.page) : QString(), choice,
+                                         f.message});
         row->setData(0, kPageRole, f.page);
         row->setData(0, kChoiceRole, f.choice);
         row->setData(0, kKindRole, f.kind);

@@ -87,8 +87,7 @@ namespace {
 // A typing burst in one text box, or a run of moves of one bar, on one page.
 class ControlEdit final : public QUndoCommand {
 public:
-    ControlEdit(EditHistory& history, int page, EditPlace place, EditValue before,
-                EditValue after)
+    ControlEdit(EditHistory& history, int page, EditPlace place, EditValue before, EditValue after)
         : QUndoCommand(place.kind == EditPlace::Kind::Bar ? texts::kBar : texts::kTyping),
           history_(history), page_(page), place_(place), before_(std::move(before)),
           after_(std::move(after)), epoch_(history.mergeEpoch()) {}
@@ -244,8 +243,9 @@ void EditHistory::watchText(QLineEdit* box, EditPlace place) {
 void EditHistory::watchBar(QScrollBar* bar, QLabel* label, int index) {
     // A move by the author is announced before the value changes; a value set by the editor
     // itself (a page shown) is not.
-    connect(bar, &QAbstractSlider::actionTriggered, this,
-            [this, bar, label] { beforeAction_[bar] = {label->text(), bar->value()}; });
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, label] {
+        beforeAction_[bar] = {label->text(), bar->value()};
+    });
     connect(bar, &QAbstractSlider::valueChanged, this, [this, bar, label, index](int value) {
         const auto it = beforeAction_.find(bar);
         if (it == beforeAction_.end())

@@ -88,7 +88,7 @@ private:
 
     QUndoStack stack_;
     std::vector<std::pair<QScrollBar*, QLabel*>> bars_;
-    QHash<QLineEdit*, QString> shownText_;        // each box's text before the latest edit
+    QHash<QLineEdit*, QString> shownText_;       // each box's text before the latest edit
     QHash<QScrollBar*, EditValue> beforeAction_; // a bar's value and label as a move began
     int replaying_ = 0;
     int mergeEpoch_ = 0;

@@ -1,4 +1,5 @@
 #include "editor/EditorWindow.h"
+
 #include "editor/Workbench.h"
 
 #include <QGroupBox>

@@ -134,9 +134,9 @@ void FindWindow::search() {
     hits_ = findInStory(editor_.editedStory(), text, cs);
     const bool replace = replaceBox->isVisibleTo(this);
     results->clear();
-    results->setHeaderLabels(replace ? QStringList{texts::kPage, texts::kPlace, texts::kText,
-                                                   texts::kAfter}
-                                     : QStringList{texts::kPage, texts::kPlace, texts::kText});
+    results->setHeaderLabels(
+        replace ? QStringList{texts::kPage, texts::kPlace, texts::kText, texts::kAfter}
+                : QStringList{texts::kPage, texts::kPlace, texts::kText});
     QList<QTreeWidgetItem*> rows;
     for (std::size_t i = 0; i < hits_.size(); ++i) {
         const FindHit& hit = hits_[i];
@@ -180,9 +180,8 @@ void FindWindow::goTo(const QTreeWidgetItem* item) {
     editor_.activateWindow();
     editor_.raise();
     box->setFocus(Qt::OtherFocusReason);
-    const qsizetype at = box->text().indexOf(findBox->text(), 0,
-                                             caseBox->isChecked() ? Qt::CaseSensitive
-                                                                  : Qt::CaseInsensitive);
+    const qsizetype at = box->text().indexOf(
+        findBox->text(), 0, caseBox->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive);
     if (at >= 0)
         box->setSelection(static_cast<int>(at), static_cast<int>(findBox->text().size()));
 }
@@ -196,8 +195,8 @@ void FindWindow::replaceChecked() {
         if (row->checkState(0) != Qt::Checked)
             continue;
         const FindHit& hit = hits_.at(row->data(0, Qt::UserRole).toInt());
-        changes.push_back(
-            {hit.page, hit.place, hit.text, QString(hit.text).replace(text, replaceBox->text(), cs)});
+        changes.push_back({hit.page, hit.place, hit.text,
+                           QString(hit.text).replace(text, replaceBox->text(), cs)});
     }
     const auto count = changes.size();
     history_.replaceTexts(texts::kUndoName.arg(text, replaceBox->text()), std::move(changes));

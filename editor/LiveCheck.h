@@ -16,8 +16,8 @@ namespace kest {
 // What one run of the checker found, with the story map drawn from it.
 struct CheckResult {
     check::Analysis analysis;
-    QByteArray mapSvg;  // empty when the map could not be drawn
-    QString mapError;   // why not
+    QByteArray mapSvg; // empty when the map could not be drawn
+    QString mapError;  // why not
     std::uint64_t generation = 0;
 };
 

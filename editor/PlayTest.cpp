@@ -55,8 +55,7 @@ void ProcessLauncher::endAll() {
     players_.clear();
 }
 
-bool ProcessLauncher::start(const QString& program, const QStringList& arguments,
-                            QString* error) {
+bool ProcessLauncher::start(const QString& program, const QStringList& arguments, QString* error) {
     // One play-test at a time: the earlier one's folder makes way for the new one.
     endAll();
     auto player = std::make_unique<QProcess>();
@@ -76,8 +75,9 @@ QStringList playerArguments(const QString& folder, int page, const FlagTable& fl
     QStringList values;
     for (int f = 1; f < kFlagCount; ++f)
         values << QString::number(flags[f]);
-    return {QStringLiteral("--folder"), folder, QStringLiteral("--page"), QString::number(page),
-            QStringLiteral("--flags"), values.join(QLatin1Char(','))};
+    return {QStringLiteral("--folder"), folder,
+            QStringLiteral("--page"),   QString::number(page),
+            QStringLiteral("--flags"),  values.join(QLatin1Char(','))};
 }
 
 ScratchFolder::ScratchFolder() : root_(QDir::temp().filePath(QStringLiteral("kestedit-XXXXXX"))) {}
@@ -100,7 +100,8 @@ QString ScratchFolder::make(const Story& story, const QString& authorFolder, std
         return QString();
     };
     if (!QDir().mkpath(QDir(folder).filePath(QStringLiteral("date"))))
-        return fail(QStringLiteral("フォルダを作れません: %1").arg(QDir::toNativeSeparators(folder)));
+        return fail(
+            QStringLiteral("フォルダを作れません: %1").arg(QDir::toNativeSeparators(folder)));
     if (const FileResult result = WritePlainTables(story, folder); !result)
         return fail(toQString(result.error));
     if (const FileResult result = WritePlainText(story, folder); !result)
@@ -111,8 +112,9 @@ QString ScratchFolder::make(const Story& story, const QString& authorFolder, std
             return fail(why);
     }
     if (!writeClearedFile(desktopFiles(), toText(folder), cleared))
-        return fail(QStringLiteral("セーブフォルダを作れません: %1")
-                        .arg(QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("save")))));
+        return fail(
+            QStringLiteral("セーブフォルダを作れません: %1")
+                .arg(QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("save")))));
     return folder;
 }
 

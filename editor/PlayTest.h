@@ -33,7 +33,6 @@ public:
     void endAll() override;
 
 private:
-
     std::vector<std::unique_ptr<QProcess>> players_;
 };
 

@@ -29,7 +29,8 @@ const QString kFirstPlay = QStringLiteral("初回プレイ");
 const QString kAfterFinishing = QStringLiteral("クリア後");
 const QString kRoute = QStringLiteral("最短ルートのフラグに戻す");
 const QString kFromRoute = QStringLiteral("このページへの最短ルートのフラグです。");
-const QString kNoRoute = QStringLiteral("このページに届くルートはありません。フラグはすべて0です。");
+const QString kNoRoute =
+    QStringLiteral("このページに届くルートはありません。フラグはすべて0です。");
 const QString kChecking = QStringLiteral("ルートを調べています…");
 const QString kByHand = QStringLiteral("手で設定したフラグです。");
 } // namespace texts

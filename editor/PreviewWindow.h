@@ -56,8 +56,8 @@ public:
 
     PreviewView* view = nullptr;
     std::array<QSpinBox*, kClearedFlag> flagBox{}; // flags 1..10 (index 0 unused)
-    QRadioButton* firstPlay = nullptr;               // flag 11 at 0
-    QRadioButton* afterFinishing = nullptr;          // flag 11 at 1
+    QRadioButton* firstPlay = nullptr;             // flag 11 at 0
+    QRadioButton* afterFinishing = nullptr;        // flag 11 at 1
     QPushButton* routeButton = nullptr;
     QLabel* routeNote = nullptr;
     QTimer pause; // coalesces edits that come in a burst

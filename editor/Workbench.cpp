@@ -33,7 +33,8 @@ const QString kUndo = QStringLiteral("元に戻す");
 const QString kRedo = QStringLiteral("やり直し");
 const QString kCannotPlay = QStringLiteral("再生できませんでした。\n");
 const QString kNoPlayer = QStringLiteral("プレイヤーが見つかりません: %1");
-const QString kUnsaved = QStringLiteral("セーブしていない変更があります。\n閉じる前にセーブしますか？");
+const QString kUnsaved =
+    QStringLiteral("セーブしていない変更があります。\n閉じる前にセーブしますか？");
 const QString kUnsavedDetail =
     QStringLiteral("「暗号化してセーブ」したファイルはエディタで読み込めないため、"
                    "セーブには数えていません。");
@@ -46,8 +47,8 @@ const QString kCancel = QStringLiteral("キャンセル");
 
 Workbench::Workbench(EditorWindow& editor)
     : editor_(editor), history_(std::make_unique<EditHistory>(editor)),
-      check_(std::make_unique<LiveCheck>([&editor] { return editor.editedStory(); },
-                                         editor.folder)) {
+      check_(
+          std::make_unique<LiveCheck>([&editor] { return editor.editedStory(); }, editor.folder)) {
     launcher = std::make_unique<ProcessLauncher>();
     preview_ = new PreviewWindow(editor, *check_, &editor);
     checkWindow_ = new CheckWindow(editor, *check_, &editor);
@@ -149,15 +150,21 @@ bool Workbench::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         break;
+    case QEvent::Show:
+        if (watched == &editor_)
+            closeAgreed_ = false;
+        break;
     case QEvent::Close:
-        if (watched == &editor_) {
+        // A window closed by a call is told twice; the author is asked once.
+        if (watched == &editor_ && !closeAgreed_) {
             if (!mayClose()) {
                 event->ignore();
                 return true;
             }
-            for (QWidget* window : {static_cast<QWidget*>(preview_),
-                                    static_cast<QWidget*>(checkWindow_),
-                                    static_cast<QWidget*>(findWindow_)})
+            closeAgreed_ = true;
+            for (QWidget* window :
+                 {static_cast<QWidget*>(preview_), static_cast<QWidget*>(checkWindow_),
+                  static_cast<QWidget*>(findWindow_)})
                 window->close();
             // The play-tests end, and their scratch folder goes with the editor.
             launcher->endAll();
@@ -206,10 +213,10 @@ void Workbench::playFromHere() {
 }
 
 void Workbench::launch() {
-    const QString program = playerProgram.isEmpty()
-                                ? QDir(QCoreApplication::applicationDirPath())
-                                      .filePath(QStringLiteral("kestrun"))
-                                : playerProgram;
+    const QString program =
+        playerProgram.isEmpty()
+            ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kestrun"))
+            : playerProgram;
     if (!QFileInfo(program).isExecutable()) {
         editor_.tellAuthor(texts::kCannotPlay +
                            texts::kNoPlayer.arg(QDir::toNativeSeparators(program)));

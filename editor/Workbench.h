@@ -71,6 +71,7 @@ private:
     FindWindow* findWindow_ = nullptr;
     std::unique_ptr<ScratchFolder> scratch_;
     bool playPending_ = false;
+    bool closeAgreed_ = false; // the author let the editor close
 };
 
 } // namespace kest
