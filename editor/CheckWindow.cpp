@@ -174,14 +174,14 @@ CheckWindow::CheckWindow(EditorWindow& editor, LiveCheck& check, QWidget* parent
 
 void CheckWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    check_.setActive(true);
+    check_.watch(this, true);
     if (check_.current())
         showResult();
 }
 
 void CheckWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    check_.setActive(false);
+    check_.watch(this, false);
 }
 
 void CheckWindow::showResult() {

@@ -36,15 +36,18 @@ LiveCheck::~LiveCheck() {
     watcher_.disconnect(this);
 }
 
-void LiveCheck::setActive(bool active) {
-    active_ = active;
-    if (active_ && !current())
+void LiveCheck::watch(const QObject* window, bool shown) {
+    if (shown)
+        watchers_.insert(window);
+    else
+        watchers_.remove(window);
+    if (active() && !current())
         checkNow();
 }
 
 void LiveCheck::storyEdited() {
     ++generation_;
-    if (active_)
+    if (active())
         pause.start();
 }
 
@@ -82,7 +85,7 @@ void LiveCheck::done() {
     // The story changed while it was checked.
     if (!latest_ || latest_->generation < result->generation)
         latest_ = std::move(result);
-    if (again_ || active_)
+    if (again_ || active())
         start();
 }
 

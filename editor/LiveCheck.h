@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFutureWatcher>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -32,9 +33,10 @@ public:
     LiveCheck(std::function<Story()> story, QString assetFolder, QObject* parent = nullptr);
     ~LiveCheck() override;
 
-    // Whether edits start checks; off, edits only mark the last result out of date.
-    void setActive(bool active);
-    bool active() const { return active_; }
+    // Windows that show what the check found: while one is shown, edits start checks; otherwise
+    // they only mark the last result out of date.
+    void watch(const QObject* window, bool shown);
+    bool active() const { return !watchers_.isEmpty(); }
     // The story changed: check again after the pause, or later.
     void storyEdited();
     // Check now (at once, or as soon as the run in progress ends).
@@ -62,7 +64,7 @@ private:
 
     std::function<Story()> story_;
     QString assetFolder_;
-    bool active_ = false;
+    QSet<const QObject*> watchers_;
     bool again_ = false;
     std::uint64_t generation_ = 1; // of the story as it stands
     std::shared_ptr<const CheckResult> latest_;

@@ -219,8 +219,15 @@ void PreviewWindow::refresh() {
         pause.start();
 }
 
+void PreviewWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    check_.watch(this, false);
+}
+
 void PreviewWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The flags follow the shortest route, which the check finds.
+    check_.watch(this, true);
     // Pictures changed on disk since the last look are read anew.
     engine_.reset();
     compose();
