@@ -72,7 +72,7 @@ std::vector<FindHit> findInStory(const Story& story, const QString& text, Qt::Ca
 
 FindWindow::FindWindow(EditorWindow& editor, EditHistory& history, QWidget* parent)
     : QWidget(parent, Qt::Window), editor_(editor), history_(history) {
-    resize(640, 420);
+    resize(720, 440);
     auto* grid = new QGridLayout(this);
     auto* findLabel = new QLabel(texts::kFind, this);
     findBox = new QLineEdit(this);
@@ -137,6 +137,13 @@ void FindWindow::search() {
     results->setHeaderLabels(
         replace ? QStringList{texts::kPage, texts::kPlace, texts::kText, texts::kAfter}
                 : QStringList{texts::kPage, texts::kPlace, texts::kText});
+    // Page and place as wide as they need; the texts share the rest.
+    QHeaderView* header = results->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    for (int column = 2; column < results->columnCount(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::Stretch);
     QList<QTreeWidgetItem*> rows;
     for (std::size_t i = 0; i < hits_.size(); ++i) {
         const FindHit& hit = hits_[i];

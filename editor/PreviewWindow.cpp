@@ -9,6 +9,7 @@
 #include "platform/QtText.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -113,21 +114,24 @@ PreviewWindow::PreviewWindow(EditorWindow& editor, LiveCheck& check, QWidget* pa
     view = new PreviewView(this);
     column->addWidget(view);
 
-    auto* row = new QHBoxLayout;
+    // Flags 1 to 10 in two rows of five, under the page.
+    auto* grid = new QGridLayout;
     for (int f = 1; f < kClearedFlag; ++f) {
         auto* label = new QLabel(texts::kFlag.arg(f), this);
         flagBox[f] = new QSpinBox(this);
         flagBox[f]->setRange(0, 255);
         label->setBuddy(flagBox[f]);
-        row->addWidget(label);
-        row->addWidget(flagBox[f]);
+        const int row = (f - 1) / 5;
+        const int at = 2 * ((f - 1) % 5);
+        grid->addWidget(label, row, at, Qt::AlignRight);
+        grid->addWidget(flagBox[f], row, at + 1);
         connect(flagBox[f], &QSpinBox::valueChanged, this, [this] {
             if (!settingFlags_)
                 pinned_ = true;
             applyRoute();
         });
     }
-    column->addLayout(row);
+    column->addLayout(grid);
 
     auto* plays = new QHBoxLayout;
     firstPlay = new QRadioButton(texts::kFirstPlay, this);
