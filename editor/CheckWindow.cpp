@@ -196,7 +196,7 @@ void CheckWindow::showResult() {
         if (f.choice == check::kArrow)
             choice = texts::kArrow;
         else if (f.choice >= 0)
-            choice = QString::number(f.choice + 1);
+            choice = QString::number(f.choice); // numbered as the messages number them
         auto* row = new QTreeWidgetItem({severityText(f.severity),
                                          f.page >= 0 ? QString::number(f.page) : QString(), choice,
                                          f.message});

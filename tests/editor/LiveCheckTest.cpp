@@ -62,7 +62,7 @@ TEST(LiveCheck, ListsTheFindingsOfTheStoryAsEditedErrorsFirst) {
     ASSERT_TRUE(listed(f));
     ASSERT_GT(window.findings->topLevelItemCount(), 1);
     EXPECT_NE(row(window, QStringLiteral("エラー"), 3, QString()), nullptr);
-    EXPECT_NE(row(window, QStringLiteral("警告"), 3, QStringLiteral("1")), nullptr);
+    EXPECT_NE(row(window, QStringLiteral("警告"), 3, QStringLiteral("0")), nullptr);
     bool later = false;
     for (int i = 0; i < window.findings->topLevelItemCount(); ++i) {
         const bool error = window.findings->topLevelItem(i)->text(0) == QStringLiteral("エラー");
@@ -84,14 +84,14 @@ TEST(LiveCheck, ADoubleClickGoesToThePageAndWhatTheFindingNames) {
     CheckWindow& window = openCheck(f);
     ASSERT_TRUE(listed(f));
 
-    doubleClick(window, row(window, QStringLiteral("エラー"), 1, QStringLiteral("1")));
+    doubleClick(window, row(window, QStringLiteral("エラー"), 1, QStringLiteral("0")));
     EXPECT_EQ(f.w->currentPage, 1);
     // The editor takes the focus back, on the line.
     EXPECT_EQ(f.w->focusWidget(), f.w->mes[6]);
     EXPECT_EQ(f.w->mes[6]->selectedText(), f.w->mes[6]->text());
 
     f.click(f.w->Command[4]); // the branch panel closed: the finding opens it again
-    doubleClick(window, row(window, QStringLiteral("警告"), 3, QStringLiteral("1")));
+    doubleClick(window, row(window, QStringLiteral("警告"), 3, QStringLiteral("0")));
     EXPECT_EQ(f.w->currentPage, 3);
     EXPECT_TRUE(f.shown(2));
     EXPECT_EQ(f.w->focusWidget(), f.w->bungis[0]);
