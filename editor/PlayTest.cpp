@@ -13,12 +13,20 @@ namespace kest {
 
 namespace {
 
+// What the author is told when a play-test cannot be laid out.
+namespace texts {
+const QString kNoFolder = QStringLiteral("フォルダを作れません: %1");
+const QString kNoCopy = QStringLiteral("コピーできません: %1");
+const QString kNoScratch = QStringLiteral("一時フォルダを作れません: %1");
+const QString kNoSaveFolder = QStringLiteral("セーブフォルダを作れません: %1");
+} // namespace texts
+
 constexpr int kEndWait = 2000; // milliseconds a player gets to end before it is killed
 
 // Copies the plain files of from into to; false with the file named when one fails.
 bool copyFiles(const QString& from, const QString& to, QString* error) {
     if (!QDir().mkpath(to)) {
-        *error = QStringLiteral("フォルダを作れません: %1").arg(QDir::toNativeSeparators(to));
+        *error = texts::kNoFolder.arg(QDir::toNativeSeparators(to));
         return false;
     }
     const QDir source(from);
@@ -27,8 +35,7 @@ bool copyFiles(const QString& from, const QString& to, QString* error) {
     for (const QFileInfo& file : source.entryInfoList(QDir::Files | QDir::Readable)) {
         const QString target = QDir(to).filePath(file.fileName());
         if (!QFile::copy(file.absoluteFilePath(), target)) {
-            *error = QStringLiteral("コピーできません: %1")
-                         .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+            *error = texts::kNoCopy.arg(QDir::toNativeSeparators(file.absoluteFilePath()));
             return false;
         }
     }
@@ -87,7 +94,7 @@ ScratchFolder::~ScratchFolder() = default;
 QString ScratchFolder::make(const Story& story, const QString& authorFolder, std::uint8_t cleared,
                             QString* error) {
     if (!root_.isValid()) {
-        *error = QStringLiteral("一時フォルダを作れません: %1").arg(root_.errorString());
+        *error = texts::kNoScratch.arg(root_.errorString());
         return {};
     }
     // The earlier play folder makes way (its player has been ended).
@@ -100,8 +107,7 @@ QString ScratchFolder::make(const Story& story, const QString& authorFolder, std
         return QString();
     };
     if (!QDir().mkpath(QDir(folder).filePath(QStringLiteral("date"))))
-        return fail(
-            QStringLiteral("フォルダを作れません: %1").arg(QDir::toNativeSeparators(folder)));
+        return fail(texts::kNoFolder.arg(QDir::toNativeSeparators(folder)));
     if (const FileResult result = WritePlainTables(story, folder); !result)
         return fail(toQString(result.error));
     if (const FileResult result = WritePlainText(story, folder); !result)
@@ -112,9 +118,8 @@ QString ScratchFolder::make(const Story& story, const QString& authorFolder, std
             return fail(why);
     }
     if (!writeClearedFile(desktopFiles(), toText(folder), cleared))
-        return fail(
-            QStringLiteral("セーブフォルダを作れません: %1")
-                .arg(QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("save")))));
+        return fail(texts::kNoSaveFolder.arg(
+            QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("save")))));
     return folder;
 }
 
