@@ -26,23 +26,23 @@ void EditorWindow::RefreshDeltaLabels() {
         DeltaLabelRule(j);
 }
 
-void EditorWindow::StoreRules() {
+void EditorWindow::StoreRules(Story& into, PageNo page) const {
     // A delta label reads "+5" or "5" alike; both are the stored byte minus 128.
     const auto byteOf = [](const QLabel* label, int offset) {
         return static_cast<std::uint8_t>(label->text().toInt() + offset);
     };
     for (int c = 0; c < kChoices; ++c) {
-        auto& r = story.rules;
+        auto& r = into.rules;
         const int first = 2 * c;
         const int second = 2 * c + 1;
-        r[0][currentPage][c] = byteOf(flag_z[first], 0);
-        r[1][currentPage][c] = byteOf(flag_z[second], 0);
-        r[2][currentPage][c] = byteOf(flag_z2[first], 0);
-        r[3][currentPage][c] = byteOf(flag_z2[second], 0);
-        r[4][currentPage][c] = byteOf(flag_k[first], 0);
-        r[5][currentPage][c] = byteOf(flag_k[second], 0);
-        r[6][currentPage][c] = byteOf(flag_k2[first], kDeltaZero);
-        r[7][currentPage][c] = byteOf(flag_k2[second], kDeltaZero);
+        r[0][page][c] = byteOf(flag_z[first], 0);
+        r[1][page][c] = byteOf(flag_z[second], 0);
+        r[2][page][c] = byteOf(flag_z2[first], 0);
+        r[3][page][c] = byteOf(flag_z2[second], 0);
+        r[4][page][c] = byteOf(flag_k[first], 0);
+        r[5][page][c] = byteOf(flag_k[second], 0);
+        r[6][page][c] = byteOf(flag_k2[first], kDeltaZero);
+        r[7][page][c] = byteOf(flag_k2[second], kDeltaZero);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "editor/EditorWindow.h"
 
+#include "editor/Workbench.h"
+
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -31,6 +33,7 @@ EditorWindow::EditorWindow(const EditorBuild& buildDescription, QString storyFol
     // The story starts with the editor's defaults (member initialiser); the controls keep their
     // first contents until the first page switch or load.
     mes[0]->setFocus(Qt::OtherFocusReason);
+    workbench = std::make_unique<Workbench>(*this);
 }
 
 EditorWindow::~EditorWindow() = default;

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QGroupBox;
@@ -16,6 +17,8 @@ class QPushButton;
 class QScrollBar;
 
 namespace kest {
+
+class Workbench;
 
 // The story editor: one window that holds one Story and shows one page of it in its controls.
 // Controls carry the names the editor's forms give them; state members are public so that tests
@@ -96,6 +99,20 @@ public:
     void CommandClick(int i);
     void Command6Click();
 
+    // --- The author's workbench: preview, play-test, live check, find, undo ----------------------
+    std::unique_ptr<Workbench> workbench;
+    // The story as the author sees it: the Story with the shown page and the title taken from the
+    // controls, as the next store and save would write them. Changes nothing.
+    Story editedStory() const;
+    // True while ShowPage puts a page into the controls: their changes then are no edits.
+    bool showingPage() const { return showingPage_; }
+
+Q_SIGNALS:
+    void pageShown();    // ShowPage has put page currentPage into the controls
+    void storyLoading(); // a load is about to replace the story and the shown page
+    void storyLoaded();  // ... and has
+    void storySaved();   // a plain save has written both files
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -109,10 +126,13 @@ private:
     void PlaceWindow();
 
     QLabel* Caption(QWidget* parent, int index, const QString& text, const QFont& font);
-    void StoreRules();
+    void StoreControls(Story& into, PageNo page) const; // steps 3 to 8 of StorePage
+    void StoreRules(Story& into, PageNo page) const;
     void ShowRules();
     void SetRuleBar(QScrollBar* bar, int value);
     bool EnsureDateFolder(const QString& what);
+
+    bool showingPage_ = false;
 };
 
 } // namespace kest

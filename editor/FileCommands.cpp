@@ -41,6 +41,7 @@ void EditorWindow::Save() {
         tellAuthor(kSaveFailed + toQString(result.error));
         return;
     }
+    Q_EMIT storySaved();
     if (build.panelButtons())
         Frame[0]->hide();
 }
@@ -61,9 +62,11 @@ void EditorWindow::Load() {
         faults << toQString(result.error);
     if (const FileResult result = ReadPlainText(loaded, folder); !result)
         faults << toQString(result.error);
+    Q_EMIT storyLoading();
     story = std::move(loaded);
     titletext->setText(toQString(title));
     ShowPage();
+    Q_EMIT storyLoaded();
     if (!faults.isEmpty()) {
         tellAuthor(kLoadFailed + faults.join(QLatin1Char('\n')));
         return;

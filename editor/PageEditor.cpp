@@ -29,17 +29,31 @@ void EditorWindow::StorePage() {
     for (int line = 0; line < kLinesPerPage; ++line)
         story.lines[currentPage][line] = toText(mes[line]->text());
     currentPage = static_cast<PageNo>(labelNumber(sinno));
+    StoreControls(story, currentPage);
+}
+
+void EditorWindow::StoreControls(Story& into, PageNo page) const {
     for (int slot = 0; slot < 3; ++slot)
-        story.characters[currentPage][slot] = labelByte(chr[slot]);
-    story.background[currentPage] = labelByte(chr[3]);
-    story.bgm[currentPage] = labelByte(bgmno);
+        into.characters[page][slot] = labelByte(chr[slot]);
+    into.background[page] = labelByte(chr[3]);
+    into.bgm[page] = labelByte(bgmno);
     for (int c = 0; c < kChoices; ++c)
-        story.branches[currentPage][c] = static_cast<PageNo>(labelNumber(bungil[c]));
-    story.comments[currentPage] = toText(comment->text());
-    StoreRules();
+        into.branches[page][c] = static_cast<PageNo>(labelNumber(bungil[c]));
+    into.comments[page] = toText(comment->text());
+    StoreRules(into, page);
+}
+
+Story EditorWindow::editedStory() const {
+    Story edited = story;
+    for (int line = 0; line < kLinesPerPage; ++line)
+        edited.lines[currentPage][line] = toText(mes[line]->text());
+    StoreControls(edited, static_cast<PageNo>(labelNumber(sinno)));
+    edited.title = toText(titletext->text());
+    return edited;
 }
 
 void EditorWindow::ShowPage() {
+    showingPage_ = true;
     for (int line = 0; line < kLinesPerPage; ++line)
         mes[line]->setText(toQString(story.lines[currentPage][line]));
     sinno->setText(QString::number(currentPage));
@@ -54,6 +68,8 @@ void EditorWindow::ShowPage() {
     // The all-panels window keeps its effect deltas signed at every page shown.
     if (build.layout == EditorLayout::AllShown)
         RefreshDeltaLabels();
+    showingPage_ = false;
+    Q_EMIT pageShown();
 }
 
 void EditorWindow::PageSwitch() {

@@ -4,12 +4,15 @@
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/Sequencer.h"
+#include "player/PlayerOptions.h"
 #include "player/PlayerWindow.h"
+#include "player/PressLabel.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QTimer>
+#include <cstdio>
 #include <future>
 
 namespace kest {
@@ -32,16 +35,54 @@ private:
     bool done_ = false;
 };
 
+void printTo(std::FILE* stream, const QString& text) {
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+// Prints the lines the window shows once it has been painted, then leaves the event loop.
+class PrintLinesWhenShown : public QObject {
+public:
+    explicit PrintLinesWhenShown(PlayerWindow& window) : window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            QTimer::singleShot(0, qApp, [this] {
+                QString lines;
+                for (const QLabel* line : window_.mes)
+                    lines += (line->isVisible() ? line->text() : QString()) + QLatin1Char('\n');
+                printTo(stdout, lines);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    PlayerWindow& window_;
+    bool done_ = false;
+};
+
 } // namespace
 
 int runPlayer(int argc, char** argv, const PlayerBuild& build) {
     QApplication app(argc, argv);
+    const ParsedOptions parsed = parsePlayerOptions(QCoreApplication::arguments().mid(1));
+    if (parsed.outcome == ParsedOptions::Outcome::Help) {
+        printTo(stdout, parsed.text);
+        return 0;
+    }
+    if (parsed.outcome == ParsedOptions::Outcome::Error) {
+        printTo(stderr, parsed.text + QLatin1Char('\n'));
+        return 2;
+    }
+    const PlayerOptions& options = parsed.options;
     installFontSubstitutions();
 
     RealClock clock;
     std::unique_ptr<Mci> sequencer = createSequencer();
     PlayerEnvironment env;
-    env.folder = QCoreApplication::applicationDirPath();
+    env.folder = options.folder.isEmpty() ? QCoreApplication::applicationDirPath() : options.folder;
     env.clock = &clock;
     env.mci = sequencer.get();
     // Leaves the event loop at once; the caller returns and no further event is handled.
@@ -57,8 +98,20 @@ int runPlayer(int argc, char** argv, const PlayerBuild& build) {
     });
 
     PlayerWindow window(build, env, std::move(reading));
+    if (options.page) {
+        // Straight onto the page, as the first frame the reader sees.
+        window.run([&options](ReadingEngine& e) {
+            FlagTable flags{};
+            flags[kClearedFlag] = e.cleared;
+            e.StartAtPage(*options.page, options.flags.value_or(flags));
+            e.finishTransition();
+        });
+    }
     IconAfterFirstFrame icon;
     window.installEventFilter(&icon);
+    PrintLinesWhenShown printer(window);
+    if (options.printLines)
+        window.installEventFilter(&printer);
     window.show();
     const int status = app.exec();
     fonts.wait();

@@ -10,8 +10,9 @@ mkdir -p "$out"
 [ -x "$game/kestrun" ] || { echo "screenshots: no game folder at $game (build the 'game' target)" >&2; exit 1; }
 
 # shoot OUT PROGRAM STEPS...: starts PROGRAM in the game folder, performs each step, saves OUT.
-# A step is "x,y" (left click), "x,y,3" (right click), "key:NAME" or "wait:SECONDS", with x and y
-# relative to the window.
+# A step is "x,y" (left click), "x,y,3" (right click), "key:NAME", "type:TEXT" or "wait:SECONDS",
+# with x and y relative to the window; "window:TITLE" turns to the program's window of that title
+# (the editor's workbench windows), for the steps after it and the picture.
 shoot() {
   local name=$1 program=$2; shift 2
   local work; work=$(mktemp -d)
@@ -38,6 +39,11 @@ shoot() {
     case "$step" in
       wait:*) sleep "${step#wait:}" ;;
       key:*) DISPLAY=:97 xdotool key "${step#key:}"; sleep 0.5 ;;
+      type:*) DISPLAY=:97 xdotool type --delay 100 "${step#type:}"; sleep 0.5 ;;
+      window:*)
+        win=$(DISPLAY=:97 xdotool search --all --onlyvisible --pid "$app" --name "^${step#window:}\$" 2>/dev/null | head -1 || true)
+        [ -n "$win" ] || { echo "screenshots: $program showed no window ${step#window:}" >&2; kill "$app" "$xvfb" 2>/dev/null || true; return 1; }
+        sleep 0.5 ;;
       *) IFS=, read -r x y b <<<"$step"
          DISPLAY=:97 xdotool mousemove --window "$win" "$x" "$y" click "${b:-1}"
          sleep 1.2 ;;
@@ -63,6 +69,11 @@ shoot player-debug kestrun_dbg $start $forward $forward $forward $choice1
 # The editor loads the demo story, goes to page 3 with F2 and shows its branch panel.
 shoot editor-branch kestedit 448,12 526,72 30,45 key:F2 key:F2 key:F2 560,12
 shoot editor-dx kestedit_dx 912,369 30,45 key:F2 key:F2 key:F2
+# The workbench on the demo story: the preview of page 5, the live check's story map, and replace.
+shoot editor-preview kestedit 448,12 526,72 30,45 key:F2 key:F2 key:F2 key:F2 key:F2 key:F6 wait:2 \
+  window:プレビュー
+shoot editor-check kestedit 448,12 526,72 30,45 key:F7 wait:4 window:ライブチェック 150,40 wait:1
+shoot editor-replace kestedit 448,12 526,72 30,45 key:ctrl+h window:置換 type:森 key:Tab type:林 wait:1
 
 # The demo story's map, drawn by the story checker.
 kestcheck=$(dirname "$game")/bin/kestcheck

@@ -339,16 +339,16 @@ if %1</translation>
         <translation>no page %1</translation>
     </message>
     <message>
-        <source>%1: cannot run dot to draw the map (is Graphviz installed?)</source>
-        <translation>%1: cannot run dot to draw the map (is Graphviz installed?)</translation>
-    </message>
-    <message>
-        <source>%1: dot failed to draw the map: %2</source>
-        <translation>%1: dot failed to draw the map: %2</translation>
-    </message>
-    <message>
         <source>%1: cannot write: %2</source>
         <translation>%1: cannot write: %2</translation>
+    </message>
+    <message>
+        <source>cannot run dot to draw the map (is Graphviz installed?)</source>
+        <translation>cannot run dot to draw the map (is Graphviz installed?)</translation>
+    </message>
+    <message>
+        <source>dot failed to draw the map: %1</source>
+        <translation>dot failed to draw the map: %1</translation>
     </message>
 </context>
 <context>

@@ -339,16 +339,16 @@ if %1</source>
         <translation>ページ %1 はありません</translation>
     </message>
     <message>
-        <source>%1: cannot run dot to draw the map (is Graphviz installed?)</source>
-        <translation>%1: マップを描く dot を起動できません（Graphviz は入っていますか？）</translation>
-    </message>
-    <message>
-        <source>%1: dot failed to draw the map: %2</source>
-        <translation>%1: dot がマップを描けませんでした: %2</translation>
-    </message>
-    <message>
         <source>%1: cannot write: %2</source>
         <translation>%1: 書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot run dot to draw the map (is Graphviz installed?)</source>
+        <translation>マップを描く dot を起動できません（Graphviz は入っていますか？）</translation>
+    </message>
+    <message>
+        <source>dot failed to draw the map: %1</source>
+        <translation>dot がマップを描けませんでした: %1</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,9 @@ public:
 
     // Runs PlayerStartUp on the story folder: the title screen is up when it returns.
     ReadingEngine(Path folder, ReadingServices services);
+    // A reading of a story held in memory (an editor's, unsaved edits included) with the pictures
+    // of the folder: no story or save file is read; the title screen is up, every flag 0.
+    ReadingEngine(Path folder, ReadingServices services, Story given);
 
     // --- State -----------------------------------------------------------------------------
     Story story = Story::empty();
@@ -134,6 +137,10 @@ public:
     void ContinueLabelClick();
     void SlotLabelClick(int i);
     void LoopMusic(); // the tick of bgmTimer
+    // Leaves whatever is shown and starts the reading at `page` with `startFlags`, as a fresh
+    // start that arrives there: nothing of an earlier page on screen, an empty history, the
+    // reading state. Its page change follows as any other. A number that is no page does nothing.
+    void StartAtPage(PageNo page, const FlagTable& startFlags);
 
     // --- A page change being shown --------------------------------------------------------
     bool transitionPending() const { return !frames_.empty(); }

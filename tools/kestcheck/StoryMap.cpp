@@ -147,24 +147,34 @@ QByteArray mapDot(const Analysis& a) {
     return dot.toUtf8();
 }
 
+QByteArray mapSvg(const Analysis& a, QString* error) {
+    QProcess dot;
+    dot.start(QStringLiteral("dot"), {QStringLiteral("-Tsvg")});
+    if (!dot.waitForStarted()) {
+        *error = say(QT_TRANSLATE_NOOP("Checker",
+                                       "cannot run dot to draw the map (is Graphviz installed?)"));
+        return {};
+    }
+    dot.write(mapDot(a));
+    dot.closeWriteChannel();
+    if (!dot.waitForFinished(120000) || dot.exitStatus() != QProcess::NormalExit ||
+        dot.exitCode() != 0) {
+        *error = say(QT_TRANSLATE_NOOP("Checker", "dot failed to draw the map: %1"))
+                     .arg(QString::fromLocal8Bit(dot.readAllStandardError()).trimmed());
+        return {};
+    }
+    return dot.readAllStandardOutput();
+}
+
 FileResult writeMap(const Analysis& a, const QString& path) {
-    QByteArray bytes = mapDot(a);
+    QByteArray bytes;
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QProcess dot;
-        dot.start(QStringLiteral("dot"), {QStringLiteral("-Tsvg")});
-        if (!dot.waitForStarted())
-            return FileResult::failure(toText(
-                say(QT_TRANSLATE_NOOP(
-                        "Checker", "%1: cannot run dot to draw the map (is Graphviz installed?)"))
-                    .arg(path)));
-        dot.write(bytes);
-        dot.closeWriteChannel();
-        if (!dot.waitForFinished(120000) || dot.exitStatus() != QProcess::NormalExit ||
-            dot.exitCode() != 0)
-            return FileResult::failure(toText(
-                say(QT_TRANSLATE_NOOP("Checker", "%1: dot failed to draw the map: %2"))
-                    .arg(path, QString::fromLocal8Bit(dot.readAllStandardError()).trimmed())));
-        bytes = dot.readAllStandardOutput();
+        QString error;
+        bytes = mapSvg(a, &error);
+        if (bytes.isEmpty())
+            return FileResult::failure(toText(QStringLiteral("%1: %2").arg(path, error)));
+    } else {
+        bytes = mapDot(a);
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -14,6 +14,8 @@ namespace kest::check {
 
 bool mapFormatKnown(const QString& path); // ends in .dot or .svg
 QByteArray mapDot(const Analysis& analysis);
+// The map drawn by dot as SVG; empty, with the reason in error, when dot cannot draw it.
+QByteArray mapSvg(const Analysis& analysis, QString* error);
 // Writes the whole file or nothing; an SVG needs dot on the PATH.
 FileResult writeMap(const Analysis& analysis, const QString& path);
 

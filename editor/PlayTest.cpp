@@ -1,0 +1,126 @@
+#include "editor/PlayTest.h"
+
+#include "platform/DesktopFiles.h"
+#include "platform/QtText.h"
+#include "platform/StoryFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace kest {
+
+namespace {
+
+// What the author is told when a play-test cannot be laid out.
+namespace texts {
+const QString kNoFolder = QStringLiteral("フォルダを作れません: %1");
+const QString kNoCopy = QStringLiteral("コピーできません: %1");
+const QString kNoScratch = QStringLiteral("一時フォルダを作れません: %1");
+const QString kNoSaveFolder = QStringLiteral("セーブフォルダを作れません: %1");
+} // namespace texts
+
+constexpr int kEndWait = 2000; // milliseconds a player gets to end before it is killed
+
+// Copies the plain files of from into to; false with the file named when one fails.
+bool copyFiles(const QString& from, const QString& to, QString* error) {
+    if (!QDir().mkpath(to)) {
+        *error = texts::kNoFolder.arg(QDir::toNativeSeparators(to));
+        return false;
+    }
+    const QDir source(from);
+    if (!source.exists())
+        return true; // a story may have no pictures or no music yet
+    for (const QFileInfo& file : source.entryInfoList(QDir::Files | QDir::Readable)) {
+        const QString target = QDir(to).filePath(file.fileName());
+        if (!QFile::copy(file.absoluteFilePath(), target)) {
+            *error = texts::kNoCopy.arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+ProcessLauncher::ProcessLauncher() = default;
+
+ProcessLauncher::~ProcessLauncher() {
+    endAll();
+}
+
+void ProcessLauncher::endAll() {
+    for (const auto& player : players_) {
+        if (player->state() == QProcess::NotRunning)
+            continue;
+        player->terminate();
+        if (!player->waitForFinished(kEndWait))
+            player->kill();
+        player->waitForFinished(kEndWait);
+    }
+    players_.clear();
+}
+
+bool ProcessLauncher::start(const QString& program, const QStringList& arguments, QString* error) {
+    // One play-test at a time: the earlier one's folder makes way for the new one.
+    endAll();
+    auto player = std::make_unique<QProcess>();
+    player->setProgram(program);
+    player->setArguments(arguments);
+    player->setProcessChannelMode(QProcess::ForwardedChannels);
+    player->start();
+    if (!player->waitForStarted()) {
+        *error = player->errorString();
+        return false;
+    }
+    players_.push_back(std::move(player));
+    return true;
+}
+
+QStringList playerArguments(const QString& folder, int page, const FlagTable& flags) {
+    QStringList values;
+    for (int f = 1; f < kFlagCount; ++f)
+        values << QString::number(flags[f]);
+    return {QStringLiteral("--folder"), folder,
+            QStringLiteral("--page"),   QString::number(page),
+            QStringLiteral("--flags"),  values.join(QLatin1Char(','))};
+}
+
+ScratchFolder::ScratchFolder() : root_(QDir::temp().filePath(QStringLiteral("kestedit-XXXXXX"))) {}
+
+ScratchFolder::~ScratchFolder() = default;
+
+QString ScratchFolder::make(const Story& story, const QString& authorFolder, std::uint8_t cleared,
+                            QString* error) {
+    if (!root_.isValid()) {
+        *error = texts::kNoScratch.arg(root_.errorString());
+        return {};
+    }
+    // The earlier play folder makes way (its player has been ended).
+    if (made_ > 0)
+        QDir(QDir(root_.path()).filePath(QStringLiteral("play%1").arg(made_))).removeRecursively();
+    const QString folder = QDir(root_.path()).filePath(QStringLiteral("play%1").arg(++made_));
+    const auto fail = [&](const QString& why) {
+        *error = why;
+        QDir(folder).removeRecursively();
+        return QString();
+    };
+    if (!QDir().mkpath(QDir(folder).filePath(QStringLiteral("date"))))
+        return fail(texts::kNoFolder.arg(QDir::toNativeSeparators(folder)));
+    if (const FileResult result = WritePlainTables(story, folder); !result)
+        return fail(toQString(result.error));
+    if (const FileResult result = WritePlainText(story, folder); !result)
+        return fail(toQString(result.error));
+    for (const QString& sub : {QStringLiteral("gra"), QStringLiteral("bgm")}) {
+        QString why;
+        if (!copyFiles(QDir(authorFolder).filePath(sub), QDir(folder).filePath(sub), &why))
+            return fail(why);
+    }
+    if (!writeClearedFile(desktopFiles(), toText(folder), cleared))
+        return fail(texts::kNoSaveFolder.arg(
+            QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("save")))));
+    return folder;
+}
+
+} // namespace kest
