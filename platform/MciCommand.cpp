@@ -29,6 +29,16 @@ MciCommand parseOpen(const QString& command) {
     return {MciCommand::Verb::Open, match.captured(2), path};
 }
 
+MciCommand parseVolume(const QString& alias, const QString& number) {
+    static const QRegularExpression digits(QStringLiteral(R"(^[0-9]{1,4}$)"));
+    if (!digits.match(number).hasMatch())
+        return {};
+    const int volume = number.toInt();
+    if (volume > kMciFullVolume)
+        return {};
+    return {MciCommand::Verb::SetVolume, alias, {}, volume};
+}
+
 } // namespace
 
 MciCommand parseMciCommand(const QString& command) {
@@ -50,9 +60,16 @@ MciCommand parseMciCommand(const QString& command) {
         return {MciCommand::Verb::Stop, alias, {}};
     if (words.size() == 2 && is(verb, QLatin1StringView("close")))
         return {MciCommand::Verb::Close, alias, {}};
-    if (words.size() == 3 && is(verb, QLatin1StringView("status")) &&
-        is(words[2], QLatin1StringView("mode")))
-        return {MciCommand::Verb::Status, alias, {}};
+    if (words.size() == 3 && is(verb, QLatin1StringView("status"))) {
+        if (is(words[2], QLatin1StringView("mode")))
+            return {MciCommand::Verb::Status, alias, {}};
+        if (is(words[2], QLatin1StringView("volume")))
+            return {MciCommand::Verb::StatusVolume, alias, {}};
+        return {};
+    }
+    if (words.size() == 5 && is(verb, QLatin1StringView("setaudio")) &&
+        is(words[2], QLatin1StringView("volume")) && is(words[3], QLatin1StringView("to")))
+        return parseVolume(alias, words[4]);
     return {};
 }
 

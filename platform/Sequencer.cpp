@@ -50,6 +50,13 @@ public:
                           piece.playing() ? QByteArrayLiteral("playing")
                                           : QByteArrayLiteral("stopped"));
             return kMciOk;
+        // The gain is the synthesiser's: a piece opened later plays at the same volume.
+        case MciCommand::Verb::SetVolume:
+            engine_->setVolume(c.volume);
+            return kMciOk;
+        case MciCommand::Verb::StatusVolume:
+            writeMciReply(reply, replyLength, QByteArray::number(engine_->volume()));
+            return kMciOk;
         default:
             return kMciUnknownCommand;
         }

@@ -163,6 +163,7 @@ bool commandSeeds(const QString& corpus) {
         QStringLiteral("stop midifile "),
         QStringLiteral("close midifile"),
         QStringLiteral("status midifile mode"),
+        QStringLiteral("setaudio midifile volume to 700"),
     };
     for (int i = 0; i < commands.size(); ++i)
         if (!put(out, QStringLiteral("command%1").arg(i), cp932::encode(commands[i])))

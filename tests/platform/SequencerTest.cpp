@@ -28,6 +28,7 @@ TEST(MciCommandParser, TakesApartTheCommandsThePlayerSends) {
         Verb verb;
         const char* alias;
         const char* path;
+        int volume = 0;
     };
     const Case cases[] = {
         {"open C:\\GAMES\\MY STORY\\bgm\\bgm3.mid type sequencer alias midifile", Verb::Open,
@@ -55,6 +56,20 @@ TEST(MciCommandParser, TakesApartTheCommandsThePlayerSends) {
         {"close midifile now", Verb::Invalid, "", ""},
         {"status midifile position", Verb::Invalid, "", ""},
         {"pause midifile", Verb::Invalid, "", ""},
+        {"setaudio midifile volume to 500", Verb::SetVolume, "midifile", "", 500},
+        {" SetAudio  MidiFile Volume TO 0 ", Verb::SetVolume, "MidiFile", "", 0},
+        {"setaudio midifile volume to 1000", Verb::SetVolume, "midifile", "", 1000},
+        {"setaudio midifile volume to 0070", Verb::SetVolume, "midifile", "", 70},
+        {"status midifile volume", Verb::StatusVolume, "midifile", ""},
+        {"setaudio midifile volume to 1001", Verb::Invalid, "", ""},
+        {"setaudio midifile volume to 00500", Verb::Invalid, "", ""},
+        {"setaudio midifile volume to -5", Verb::Invalid, "", ""},
+        {"setaudio midifile volume to +5", Verb::Invalid, "", ""},
+        {"setaudio midifile volume to 50%", Verb::Invalid, "", ""},
+        {"setaudio midifile volume to", Verb::Invalid, "", ""},
+        {"setaudio midifile volume 500", Verb::Invalid, "", ""},
+        {"setaudio midifile bass to 500", Verb::Invalid, "", ""},
+        {"setaudio midifile volume to 500 now", Verb::Invalid, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -64,6 +79,7 @@ TEST(MciCommandParser, TakesApartTheCommandsThePlayerSends) {
             continue;
         EXPECT_EQ(parsed.alias, QString::fromUtf8(c.alias));
         EXPECT_EQ(parsed.path, QString::fromUtf8(c.path));
+        EXPECT_EQ(parsed.volume, c.volume);
     }
 }
 
@@ -182,6 +198,32 @@ TEST_F(SequencerTest, PlaysAPieceToItsEndAndFromTheStartAgain) {
 
     // The alias is free again.
     EXPECT_EQ(send(openCommand(path)), 0);
+}
+
+TEST_F(SequencerTest, VolumeIsTheSynthesisersGainForEveryPieceAfter) {
+    makeSequencer();
+    EXPECT_EQ(send(QStringLiteral("setaudio midifile volume to 500")), kest::kMciUnknownAlias);
+    dir.write(QStringLiteral("bgm1.mid"), kest::assets::shortTestMusic());
+    ASSERT_EQ(send(openCommand(dir.file(QStringLiteral("bgm1.mid")))), 0);
+    auto volume = [this] {
+        char buffer[16] = {};
+        return mci->mciSend("status midifile volume", buffer, 15) == 0 ? QByteArray(buffer)
+                                                                       : QByteArray("error");
+    };
+    EXPECT_EQ(volume(), "1000");
+    EXPECT_EQ(send(QStringLiteral("setaudio midifile volume to 250")), 0);
+    EXPECT_EQ(volume(), "250");
+    EXPECT_EQ(send(QStringLiteral("setaudio midifile volume to 2000")), kest::kMciUnknownCommand);
+    EXPECT_EQ(volume(), "250");
+    ASSERT_EQ(send(QStringLiteral("play midifile from 0")), 0);
+    EXPECT_EQ(mode(), "playing");
+
+    ASSERT_EQ(send(QStringLiteral("close midifile")), 0);
+    EXPECT_EQ(volume(), "error");
+    ASSERT_EQ(send(openCommand(dir.file(QStringLiteral("bgm1.mid")))), 0);
+    EXPECT_EQ(volume(), "250") << "the next piece plays as loud";
+    EXPECT_EQ(send(QStringLiteral("setaudio midifile volume to 0")), 0);
+    EXPECT_EQ(volume(), "0");
 }
 
 TEST_F(SequencerTest, KeepsTimeWithoutASoundfont) {
