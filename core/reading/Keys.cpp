@@ -142,6 +142,22 @@ KeyAction wheelAction(ReaderScreen screen, Wheel direction) {
     }
 }
 
+bool keyRepeats(Key key) {
+    switch (key) {
+    case Key::Up:
+    case Key::Down:
+    case Key::Left:
+    case Key::Right:
+    case Key::PageUp:
+    case Key::PageDown:
+    case Key::Plus:
+    case Key::Minus:
+        return true;
+    default:
+        return false;
+    }
+}
+
 Text helpHeading() {
     return u"キー操作（何かキーを押すと閉じます）";
 }

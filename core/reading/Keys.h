@@ -103,6 +103,8 @@ struct KeyAction {
 // The table of keys: what a key pressed with these modifiers does on this screen.
 KeyAction keyAction(ReaderScreen screen, Key key, KeyModifiers modifiers);
 KeyAction wheelAction(ReaderScreen screen, Wheel direction);
+// Keys that act again as the keyboard repeats them while held down; the others act once.
+bool keyRepeats(Key key);
 
 // The help overlay's lines: the keys, and what they do.
 struct HelpLine {

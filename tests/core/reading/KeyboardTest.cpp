@@ -132,6 +132,16 @@ TEST(KeyTable, EachKeyOnEachScreen) {
     }
 }
 
+TEST(KeyTable, OnlyMovesAndVolumeStepsRepeatWhileHeld) {
+    for (Key k : {Key::Up, Key::Down, Key::Left, Key::Right, Key::PageUp, Key::PageDown, Key::Plus,
+                  Key::Minus})
+        EXPECT_TRUE(keyRepeats(k)) << int(k);
+    // A held Enter must not read on through unseen pages, nor a held toggle flicker.
+    for (Key k : {Key::Enter, Key::Space, Key::Escape, Key::Tab, Key::A, Key::M, Key::H, Key::F1,
+                  Key::F11, Key::Digit1, Key::Control})
+        EXPECT_FALSE(keyRepeats(k)) << int(k);
+}
+
 TEST(KeyTable, WheelOnEachScreen) {
     using S = ReaderScreen;
     EXPECT_EQ(wheelAction(S::Reading, Wheel::Up), KeyAction{Kind::OpenBacklog});
