@@ -21,9 +21,11 @@ constexpr int kIndicatorPixels = 15;
 constexpr int kHelpPixels = 15;
 constexpr int kHelpRow = 22;
 constexpr int kDetailsPixels = 15;
-constexpr layout::Rect kHelpPanel{36, 14, 568, 428};
+constexpr layout::Rect kHelpBox{36, 14, 568, 428};
 
 const QColor kPanel(0, 0, 0, 215);
+// The help's many lines read better on a nearly opaque panel.
+const QColor kHelpPanel(0, 0, 0, 235);
 const QColor kFocus(255, 210, 74);
 
 QFont gothic(const ViewScale& view, int pixels, bool bold = false) {
@@ -33,10 +35,10 @@ QFont gothic(const ViewScale& view, int pixels, bool bold = false) {
     return font;
 }
 
-void panel(QPainter& painter, const QRectF& rect, double radius) {
+void panel(QPainter& painter, const QRectF& rect, double radius, const QColor& colour = kPanel) {
     QPainterPath path;
     path.addRoundedRect(rect, radius, radius);
-    painter.fillPath(path, kPanel);
+    painter.fillPath(path, colour);
 }
 
 } // namespace
@@ -132,8 +134,8 @@ void ComfortLayer::paintDetails(QPainter& painter) {
 
 void ComfortLayer::paintHelp(QPainter& painter) {
     const ViewScale& view = look_.view;
-    const QRect box = view.inWindow(kHelpPanel);
-    panel(painter, box, view.length(8));
+    const QRect box = view.inWindow(kHelpBox);
+    panel(painter, box, view.length(8), kHelpPanel);
     painter.setPen(Qt::white);
     const int left = box.left() + view.length(16);
     const int meaningLeft = box.left() + view.length(236);
