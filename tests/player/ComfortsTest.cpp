@@ -79,6 +79,8 @@ TEST_F(ComfortsTest, KeysAndTheWheelReachTheEngine) {
 
 TEST_F(ComfortsTest, TypingInAFlagBoxStaysThereUntilAClickOnThePage) {
     openActive(PlayerBuild::debug());
+    // The monitor's tick would write over what is typed; here only the typing counts.
+    w().Timer1.stop();
     start();
     forward(); // page 1: key 1 takes its first choice
     QTest::mouseClick(w().Text1[3], Qt::LeftButton);

@@ -81,6 +81,18 @@ protected:
                   placed(layout::kContinueLabel));
         clickAt(centreOf(w().rl));
         ASSERT_TRUE(e().Lll.shown);
+        const layout::Point heading = w().build().slotHeadingPos;
+        EXPECT_EQ(
+            w().Lll->geometry().translated(w().titlepic->pos()),
+            placed({heading.x, heading.y, layout::kSlotHeadingWidth, layout::kSlotHeadingHeight}));
+        EXPECT_EQ(w().childAt(centreOf(w().Lll)), w().Lll);
+        for (int i = 1; i < int(w().Text1.size()); ++i) {
+            if (!w().Text1[i])
+                continue;
+            SCOPED_TRACE(i);
+            EXPECT_EQ(w().Text1[i]->geometry(), placed(layout::flagBoxRect(i)));
+            EXPECT_EQ(w().childAt(centreOf(w().Text1[i])), w().Text1[i]);
+        }
         for (int i = 0; i < kSlotCount; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(w().ls[i]->geometry().translated(w().titlepic->pos()),
@@ -133,7 +145,7 @@ protected:
 };
 
 TEST_F(ScalingTest, TwoTimesWindowPlacesEveryControlAndDrawsTextAtItsSize) {
-    openShown();
+    openShown(PlayerBuild::debug());
     keyClick(Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(w().size(), QSize(1280, 912));
     EXPECT_EQ(w().view().factor, 2.0);
@@ -176,11 +188,6 @@ TEST_F(ScalingTest, FullScreenKeepsTheProportionsBetweenBlackBars) {
     EXPECT_FALSE(view.isWhole());
     EXPECT_EQ(w().mes[0]->font().pixelSize(), 57);
     EXPECT_EQ(w().titlepic->geometry(), QRect(202, 0, 1516, 1080));
-    for (int i = 1; i <= 11; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(w().Text1[i]->geometry(), placed(layout::flagBoxRect(i)));
-        EXPECT_EQ(w().childAt(centreOf(w().Text1[i])), w().Text1[i]);
-    }
 
     const QImage painted = w().grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (int y : {0, 540, 1079}) {
