@@ -173,7 +173,8 @@ public:
     Text flagText(int i) const;
 
     // --- Reader comforts: keys, the wheel, skip and auto, volume, the window's size ---------
-    // None of them shows or sends anything until the reader uses it.
+    // None of them shows or sends anything until the reader uses it; only the pages seen are
+    // kept from the first page on, so that skipping has read text to skip.
     ReaderSettings settings; // save/settings.DAT
     SeenPages seen;          // save/seen.DAT: pages whose text has been shown
     bool seenBefore = false; // the page on screen had been seen before this visit
