@@ -199,7 +199,9 @@ TEST_F(ScalingTest, FullScreenKeepsTheProportionsBetweenBlackBars) {
     }
     everyControlTakesItsClicks();
 
-    // A flag box still takes typing; a click on the page takes the keys back.
+    // A flag box still takes typing; a click on the page takes the keys back. The monitor's tick
+    // would write over what is typed.
+    w().Timer1.stop();
     clickAt(centreOf(w().Text1[3]));
     ASSERT_EQ(QApplication::focusWidget(), w().Text1[3]);
     w().Text1[3]->selectAll();
