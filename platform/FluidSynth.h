@@ -20,6 +20,8 @@ namespace kest {
     X(fluid_synth_write_float)                                                                     \
     X(fluid_synth_all_sounds_off)                                                                  \
     X(fluid_synth_system_reset)                                                                    \
+    X(fluid_synth_set_gain)                                                                        \
+    X(fluid_synth_get_gain)                                                                        \
     X(new_fluid_audio_driver2)                                                                     \
     X(delete_fluid_audio_driver)                                                                   \
     X(new_fluid_player)                                                                            \

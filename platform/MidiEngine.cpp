@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <chrono>
+#include <cmath>
 #include <system_error>
 #include <vector>
 
@@ -57,9 +58,7 @@ fluid_settings_t* newSynthSettings(double sampleRate) {
     if (settings == nullptr)
         return nullptr;
     fluid->fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
-    // The default gain leaves General MIDI pieces very quiet; this keeps a full arrangement
-    // well below clipping.
-    fluid->fluid_settings_setnum(settings, "synth.gain", 0.6);
+    fluid->fluid_settings_setnum(settings, "synth.gain", kFullGain);
     // Players advance with the samples rendered, so time runs exactly as fast as the output.
     fluid->fluid_settings_setstr(settings, "player.timing-source", "sample");
     return settings;
@@ -120,6 +119,19 @@ MidiEngine::~MidiEngine() {
         fluid_->delete_fluid_synth(synth_);
     if (settings_ != nullptr)
         fluid_->delete_fluid_settings(settings_);
+}
+
+void MidiEngine::setVolume(int volume) {
+    withSynth([&](fluid_synth_t* synth) {
+        fluid_->fluid_synth_set_gain(synth, static_cast<float>(kFullGain * volume / 1000.0));
+    });
+}
+
+int MidiEngine::volume() {
+    return withSynth([&](fluid_synth_t* synth) {
+        return static_cast<int>(
+            std::lround(fluid_->fluid_synth_get_gain(synth) / kFullGain * 1000.0));
+    });
 }
 
 int MidiEngine::renderForDevice(void* self, int len, int nfx, float* fx[], int nout, float* out[]) {

@@ -30,6 +30,10 @@ bool isStandardMidiFile(const QByteArray& bytes);
 // loops must restart at the piece's real end.
 bool pieceStillPlaying(fluid_player_t* player);
 
+// The synthesiser's gain at full volume. The default gain leaves General MIDI pieces very quiet;
+// this keeps a full arrangement well below clipping.
+inline constexpr double kFullGain = 0.6;
+
 // Settings and synthesiser for one purpose; the soundfont is loaded when it exists.
 fluid_settings_t* newSynthSettings(double sampleRate);
 fluid_synth_t* newSynth(fluid_settings_t* settings, const QString& soundfont);
@@ -43,6 +47,10 @@ public:
 
     bool valid() const { return synth_ != nullptr; }
     bool usesAudioDevice() const { return driver_ != nullptr; }
+
+    // Every piece's loudness, 0 silent to 1000 the full gain; read back from the synthesiser.
+    void setVolume(int volume);
+    int volume();
 
     // Runs f(synth) while the output is held still; players attached to the synth are only ever
     // touched inside this.

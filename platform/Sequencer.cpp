@@ -50,6 +50,13 @@ public:
                           piece.playing() ? std::string_view("playing")
                                           : std::string_view("stopped"));
             return kMciOk;
+        // The gain is the synthesiser's: a piece opened later plays at the same volume.
+        case MciCommand::Verb::SetVolume:
+            engine_->setVolume(c.volume);
+            return kMciOk;
+        case MciCommand::Verb::StatusVolume:
+            writeMciReply(reply, replyLength, std::to_string(engine_->volume()));
+            return kMciOk;
         default:
             return kMciUnknownCommand;
         }

@@ -1,5 +1,6 @@
 // The window as a view of the engine: events in, frames and controls out.
 #include "platform/QtText.h"
+#include "player/ComfortLayer.h"
 #include "player/PlayerWindow.h"
 #include "player/PressLabel.h"
 #include "player/SurfaceBox.h"
@@ -24,15 +25,15 @@ MouseButton buttonOf(Qt::MouseButton button) {
     }
 }
 
-void showLine(PressLabel* label, const TextLine& line) {
+void showLine(PressLabel* label, const TextLine& line, int lineWidth) {
     const QString text = toQString(line.text);
     if (label->text() != text)
         label->setText(text);
     const int frame =
         line.border ? (QFrame::Box | QFrame::Plain) : (QFrame::NoFrame | QFrame::Plain);
-    if (label->frameStyle() != frame) {
+    if (label->frameStyle() != frame || label->lineWidth() != lineWidth) {
         label->setFrameStyle(frame);
-        label->setLineWidth(1);
+        label->setLineWidth(lineWidth);
     }
     const Qt::Alignment horizontal = line.centred ? Qt::AlignHCenter : Qt::AlignLeft;
     if ((label->alignment() & Qt::AlignHorizontal_Mask) != horizontal)
@@ -44,6 +45,7 @@ void showLine(PressLabel* label, const TextLine& line) {
 void PlayerWindow::wireEvents() {
     for (int i = 0; i < kLinesPerPage; ++i)
         connect(mes[i], &PressLabel::pressed, this, [this, i](Qt::MouseButton button) {
+            detailsStale_ = true; // a save changes what a slot holds
             run([&](ReadingEngine& e) { e.LinePress(i, buttonOf(button)); });
         });
     connect(yazitusi1, &SurfaceBox::pressed, this,
@@ -66,10 +68,17 @@ void PlayerWindow::wireEvents() {
     connect(&bgmTimer, &QTimer::timeout, this,
             [this] { run([](ReadingEngine& e) { e.LoopMusic(); }); });
     connect(&Timer1, &QTimer::timeout, this, [this] { ShowFlags(); });
+    connect(&turnTimer, &QTimer::timeout, this,
+            [this] { run([](ReadingEngine& e) { e.AutoTurn(); }); });
+    connect(&volumeTimer, &QTimer::timeout, this,
+            [this] { run([](ReadingEngine& e) { e.HideVolumeIndicator(); }); });
+    connect(comforts, &ComfortLayer::helpClicked, this,
+            [this] { run([](ReadingEngine& e) { e.CloseHelp(); }); });
 }
 
 void PlayerWindow::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    takeKeysFromBoxes();
     const MouseButton button = buttonOf(event->button());
     run([button](ReadingEngine& e) { e.ToggleMenu(button); });
 }
@@ -100,7 +109,7 @@ void PlayerWindow::playTransition() {
 void PlayerWindow::showEngine() {
     const ReadingEngine& e = *engine_;
     for (int i = 0; i < kLinesPerPage; ++i)
-        showLine(mes[i], e.mes[i]);
+        showLine(mes[i], e.mes[i], lineWidth_);
 
     const std::array<const ArrowBox*, 2> arrows{&e.yazitusi1, &e.yazitusi2};
     const std::array<SurfaceBox*, 2> boxes{yazitusi1, yazitusi2};
@@ -131,6 +140,9 @@ void PlayerWindow::showEngine() {
         else
             bgmTimer.stop();
     }
+
+    applyWindowSettings();
+    showComforts();
 
     // The frame reaches the screen at once, as a present does.
     if (screenShown_ != e.screenRevision) {

@@ -3,6 +3,7 @@
 #include "platform/DesktopFiles.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
+#include "player/ComfortLayer.h"
 #include "player/PressLabel.h"
 #include "player/SurfaceBox.h"
 
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 
 namespace kest {
@@ -87,6 +89,8 @@ PlayerWindow::PlayerWindow(const PlayerBuild& build, PlayerEnvironment env,
 
     bgmTimer.setInterval(50);
     Timer1.setInterval(100);
+    turnTimer.setSingleShot(true);
+    volumeTimer.setSingleShot(true);
 
     createControls();
     wireEvents();
@@ -157,7 +161,17 @@ void PlayerWindow::createControls() {
             box->setTextMargins(0, 0, 0, 0);
             Text1[i] = box;
         }
+        flagFont_ = Text1[1]->font();
     }
+
+    comforts = new ComfortLayer(this);
+    comforts->setGeometry(rect());
+    // Pointing at a slot label shows what its slot holds.
+    for (int i = 1; i <= kSlotCount; ++i)
+        mes[i]->installEventFilter(this);
+    for (PressLabel* label : ls)
+        label->installEventFilter(this);
+    titlepic->installEventFilter(this);
 }
 
 void PlayerWindow::paintEvent(QPaintEvent*) {
@@ -165,7 +179,19 @@ void PlayerWindow::paintEvent(QPaintEvent*) {
     // The window shows the top rows of the frame; drawn into the window's rectangle so that a
     // scaled screen shows the whole of it.
     const QRect shown(0, 0, layout::kWindowWidth, layout::kWindowHeight);
-    painter.drawImage(shown, viewOf(engine().screen.image()), shown);
+    if (view_.isIdentity()) {
+        painter.drawImage(shown, viewOf(engine().screen.image()), shown);
+        return;
+    }
+    const QRect target = view_.shownRect();
+    if (target != rect()) {
+        QRegion bars(rect());
+        bars -= target;
+        for (const QRect& bar : bars)
+            painter.fillRect(bar, Qt::black);
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !view_.isWhole());
+    painter.drawImage(target, viewOf(engine().screen.image()), shown);
 }
 
 void PlayerWindow::showEvent(QShowEvent* event) {
@@ -183,6 +209,10 @@ void PlayerWindow::showEvent(QShowEvent* event) {
 
 void PlayerWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // A Ctrl let go in another window never reaches this one.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && engine_ &&
+        engine_->skipHeld)
+        run([](ReadingEngine& e) { e.KeyRelease(Key::Control); });
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
         // The window's own activation, when it is first shown; the reader switching between
         // programs later must not move it again.

@@ -3,10 +3,12 @@
 #include "core/reading/Layout.h"
 #include "core/reading/ReadingEngine.h"
 #include "platform/Picture.h"
+#include "player/ViewScale.h"
 
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -18,6 +20,7 @@ class QLineEdit;
 
 namespace kest {
 
+class ComfortLayer;
 class PressLabel;
 class SurfaceBox;
 
@@ -73,6 +76,14 @@ public:
     QTimer bgmTimer;                    // runs while the engine's bgmTimer is on
     QTimer Timer1;                      // the flag monitor's tick
 
+    // The reader's comforts: focus, indicators, help and slot details in front of everything,
+    // and the engine's waits for a page turned by itself and for the volume's level to go.
+    ComfortLayer* comforts = nullptr;
+    QTimer turnTimer;
+    QTimer volumeTimer;
+    // Where the frame and the controls stand in the window at its present size.
+    const ViewScale& view() const { return view_; }
+
     void PlaceWindow();
     void ShowFlags();
 
@@ -84,6 +95,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    // Tab is the reader's skip key, not a walk through the flag boxes.
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -94,6 +112,15 @@ private:
     void showEngine();
     // Plays the frames of a page change, each after its pause, and shows each.
     void playTransition();
+    void showComforts();
+    QStringList slotDetailsText(int slot);
+    // The window's size and full screen as the reader's settings ask.
+    void applyWindowSettings();
+    int wholeScaleThatFits(int wanted) const;
+    // Every control at its place, size and font for the present view.
+    void placeControls();
+    // A click on the page takes the keys back from a flag box.
+    void takeKeysFromBoxes();
 
     PlayerBuild build_;
     PlayerEnvironment env_;
@@ -103,6 +130,18 @@ private:
     std::array<int, 2> arrowShown_{-1, -1};
     std::uint64_t screenShown_ = 0;
     std::uint64_t titleShown_ = 0;
+
+    ViewScale view_;
+    ReaderSettings windowShown_; // the scale and full screen the window has
+    QFont flagFont_;
+    int lineWidth_ = 1; // of the slot lists' borders
+    int wheelTurn_ = 0; // the wheel's turn not yet a whole notch
+    std::uint64_t turnArmed_ = 0;
+    std::uint64_t volumeArmed_ = 0;
+    QWidget* hovered_ = nullptr; // a slot label under the mouse
+    int detailsSlot_ = 0;
+    bool detailsStale_ = false;
+    QStringList details_;
     bool centred_ = false;   // placed at the screen's centre on the first show
     bool activated_ = false; // PlaceWindow has run for the first activation
 };

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace kest {
 
@@ -13,7 +14,7 @@ namespace {
 constexpr QSize kEmptyBoxSize(layout::kEmptyArrowSide, layout::kEmptyArrowSide);
 } // namespace
 
-SurfaceBox::SurfaceBox(QWidget* parent) : QWidget(parent) {
+SurfaceBox::SurfaceBox(QWidget* parent) : QWidget(parent), shownSize_(kEmptyBoxSize) {
     resize(kEmptyBoxSize);
 }
 
@@ -21,16 +22,40 @@ void SurfaceBox::setPicture(const Image& picture) {
     picture_ = picture;
     view_ = viewOf(picture_);
     if (!view_.isNull())
-        resize(view_.size());
+        shownSize_ = view_.size();
+    fitSize();
     update();
+}
+
+void SurfaceBox::setScale(double factor, QSize limit) {
+    factor_ = factor;
+    limit_ = limit;
+    fitSize();
+    update();
+}
+
+void SurfaceBox::fitSize() {
+    QSize size(int(std::lround(shownSize_.width() * factor_)),
+               int(std::lround(shownSize_.height() * factor_)));
+    if (limit_.isValid())
+        size = size.boundedTo(limit_);
+    if (size != this->size())
+        resize(size);
 }
 
 void SurfaceBox::paintEvent(QPaintEvent*) {
     if (view_.isNull())
         return;
     QPainter painter(this);
-    // Drawn into the box's rectangle so that a scaled screen shows the whole image.
-    painter.drawImage(QRect(QPoint(0, 0), view_.size()), view_);
+    if (factor_ == 1.0) {
+        // Drawn into the box's rectangle so that a scaled screen shows the whole image.
+        painter.drawImage(QRect(QPoint(0, 0), view_.size()), view_);
+        return;
+    }
+    // Whole factors keep every pixel square and sharp; others are smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, factor_ != std::floor(factor_));
+    painter.drawImage(QRectF(0, 0, view_.width() * factor_, view_.height() * factor_), view_,
+                      QRectF(view_.rect()));
 }
 
 void SurfaceBox::mousePressEvent(QMouseEvent* event) {

@@ -21,6 +21,8 @@ public:
     // own copy, which shares the pixels until one side draws on them.
     void setPicture(const Image& picture);
     const QImage& picture() const { return view_; }
+    // Shows the picture enlarged by the factor, and no larger than limit when one is given.
+    void setScale(double factor, QSize limit = {});
 
 Q_SIGNALS:
     void pressed(Qt::MouseButton button);
@@ -34,9 +36,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void fitSize();
+
     Image picture_;
     QImage view_; // picture_ as Qt paints it
     PressTracker presses_;
+    QSize shownSize_; // of the last picture, before scaling
+    double factor_ = 1.0;
+    QSize limit_;
 };
 
 } // namespace kest

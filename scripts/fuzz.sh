@@ -9,8 +9,8 @@ seconds="${1:-30}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(plain_text protected_text plain_tables protected_tables slot_file story_json picture
-           mci_command midi_file)
+  targets=(plain_text protected_text plain_tables protected_tables slot_file comfort_files
+           story_json picture mci_command midi_file)
 fi
 
 cmake --preset fuzz >/dev/null

@@ -10,15 +10,16 @@ mkdir -p "$out"
 [ -x "$game/kestrun" ] || { echo "screenshots: no game folder at $game (build the 'game' target)" >&2; exit 1; }
 
 # shoot OUT PROGRAM STEPS...: starts PROGRAM in the game folder, performs each step, saves OUT.
-# A step is "x,y" (left click), "x,y,3" (right click), "key:NAME", "type:TEXT" or "wait:SECONDS",
-# with x and y relative to the window; "window:TITLE" turns to the program's window of that title
-# (the editor's workbench windows), for the steps after it and the picture.
+# A step is "x,y" (left click), "x,y,3" (right click), "key:NAME", "keydown:NAME" (held until the
+# shot is taken), "type:TEXT" or "wait:SECONDS", with x and y relative to the window;
+# "window:TITLE" turns to the program's window of that title (the editor's workbench windows), for
+# the steps after it and the picture. SCREEN sets the virtual display's size (1280x900 by default).
 shoot() {
   local name=$1 program=$2; shift 2
   local work; work=$(mktemp -d)
   # A fresh copy of the folder keeps the reader's saves in the game folder untouched.
   cp -r "$game/." "$work/"
-  Xvfb :97 -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb :97 -screen 0 "${SCREEN:-1280x900}x24" -nolisten tcp >/dev/null 2>&1 &
   local xvfb=$!
   sleep 1
   (cd "$work" && DISPLAY=:97 exec "./$program" >/dev/null 2>&1) &
@@ -44,6 +45,7 @@ shoot() {
         win=$(DISPLAY=:97 xdotool search --all --onlyvisible --pid "$app" --name "^${step#window:}\$" 2>/dev/null | head -1 || true)
         [ -n "$win" ] || { echo "screenshots: $program showed no window ${step#window:}" >&2; kill "$app" "$xvfb" 2>/dev/null || true; return 1; }
         sleep 0.5 ;;
+      keydown:*) DISPLAY=:97 xdotool keydown "${step#keydown:}"; sleep 0.5 ;;
       *) IFS=, read -r x y b <<<"$step"
          DISPLAY=:97 xdotool mousemove --window "$win" "$x" "$y" click "${b:-1}"
          sleep 1.2 ;;
@@ -66,6 +68,15 @@ shoot player-page kestrun $start $forward $forward $forward $choice1 $choice1
 shoot player-menu kestrun $start $forward 300,200,3
 shoot player-slots kestrun $start $forward 300,200,3 300,64
 shoot player-debug kestrun_dbg $start $forward $forward $forward $choice1
+# The reader's comforts: page 5 in a window of 2x with auto on and the volume turned down (a 2x
+# window needs a screen larger than 1280 x 900); page 3 full screen while Ctrl is held to skip; the
+# keys' help; the load list reached by keys, its focus and the details of the slot just saved.
+SCREEN=1920x1080 shoot player-2x kestrun $start $forward $forward $forward $choice1 $choice1 \
+  key:ctrl+2 key:a key:minus key:minus key:minus
+SCREEN=1920x1080 shoot player-fullscreen kestrun $start $forward $forward $forward key:F11 keydown:ctrl
+shoot player-help kestrun $start $forward key:F1
+shoot player-keys kestrun $start $forward $forward key:Escape key:Return key:Return key:Escape \
+  key:Escape key:Down key:Return
 # The editor loads the demo story, goes to page 3 with F2 and shows its branch panel.
 shoot editor-branch kestedit 448,12 526,72 30,45 key:F2 key:F2 key:F2 560,12
 shoot editor-dx kestedit_dx 912,369 30,45 key:F2 key:F2 key:F2

@@ -103,6 +103,7 @@ void ReadingEngine::nextFrame() {
         SetLines(LinesOp::LinesPageText);
         bgmTimer = true;
         UpdateForwardArrow();
+        pageTextShown();
         break;
     }
 }

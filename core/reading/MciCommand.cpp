@@ -73,6 +73,19 @@ MciCommand parseOpen(std::u16string_view text, const std::vector<Word>& words) {
     return {MciCommand::Verb::Open, Text(word(n - 1)), Text(path)};
 }
 
+// "setaudio NAME volume to N": N is one to four decimal digits and at most full volume.
+MciCommand parseVolume(const Text& alias, std::u16string_view number) {
+    if (number.empty() || number.size() > 4 ||
+        !std::all_of(number.begin(), number.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+        return {};
+    int volume = 0;
+    for (char16_t c : number)
+        volume = volume * 10 + (c - u'0');
+    if (volume > kMciFullVolume)
+        return {};
+    return {MciCommand::Verb::SetVolume, alias, {}, volume};
+}
+
 } // namespace
 
 MciCommand parseMciCommand(std::u16string_view command) {
@@ -96,8 +109,15 @@ MciCommand parseMciCommand(std::u16string_view command) {
         return {MciCommand::Verb::Stop, alias, {}};
     if (words.size() == 2 && is(verb, u"close"))
         return {MciCommand::Verb::Close, alias, {}};
-    if (words.size() == 3 && is(verb, u"status") && is(word(2), u"mode"))
-        return {MciCommand::Verb::Status, alias, {}};
+    if (words.size() == 3 && is(verb, u"status")) {
+        if (is(word(2), u"mode"))
+            return {MciCommand::Verb::Status, alias, {}};
+        if (is(word(2), u"volume"))
+            return {MciCommand::Verb::StatusVolume, alias, {}};
+        return {};
+    }
+    if (words.size() == 5 && is(verb, u"setaudio") && is(word(2), u"volume") && is(word(3), u"to"))
+        return parseVolume(alias, word(4));
     return {};
 }
 

@@ -19,17 +19,22 @@ enum MciError : int {
     kMciNoDevice = 5,       // the synthesiser could not be set up
 };
 
+// The volume of "setaudio NAME volume to N": 0 silent to 1000 full.
+inline constexpr int kMciFullVolume = 1000;
+
 // One command string, taken apart. Keywords and aliases are matched without regard to case.
 struct MciCommand {
-    enum class Verb { Invalid, Open, Play, Stop, Close, Status };
+    enum class Verb { Invalid, Open, Play, Stop, Close, Status, StatusVolume, SetVolume };
     Verb verb = Verb::Invalid;
     Text alias;
-    Text path; // open only
+    Text path;      // open only
+    int volume = 0; // setaudio only, 0..1000
 };
 
 // Understands "open PATH type sequencer alias NAME" (PATH may hold blanks and runs to the last
-// " type sequencer alias "), "play NAME from 0", "stop NAME", "close NAME" and
-// "status NAME mode", with any amount of blank space between words and around the command.
+// " type sequencer alias "), "play NAME from 0", "stop NAME", "close NAME", "status NAME mode",
+// "status NAME volume" and "setaudio NAME volume to N" (N in decimal, 0..1000), with any amount
+// of blank space between words and around the command.
 MciCommand parseMciCommand(std::u16string_view command);
 
 // The name under which a device is kept: aliases differ only when they differ beyond letter case.

@@ -19,6 +19,9 @@ void ReadingEngine::UpdateMusic() {
         const Path path = programPath(musicFile(n));
         if (services_.files->exists(path)) {
             send(u"open " + path + u" type sequencer alias midifile");
+            // A new piece plays at the reader's volume once they have changed it.
+            if (settings.muted || settings.volume != ReaderSettings::kVolumeSteps)
+                sendVolume();
             send(u"play midifile from 0");
         }
         current[1] = n;

@@ -27,6 +27,7 @@ void ReadingEngine::GoToPage(PageNo target) {
     history[0] = currentPage;
     currentPage = target;
     m = 0;
+    keyFocus = {};
     if (currentPage == kBranchPageZero)
         currentPage = 0;
     SetLines(LinesOp::LinesClear);

@@ -24,6 +24,8 @@ ReadingEngine::ReadingEngine(Path folder, ReadingServices services)
     P.setPicture(black);
     Pic1.setPicture(black);
     PlayerStartUp();
+    settings = readSettingsFile(*services_.files, folder_);
+    seen = readSeenPagesFile(*services_.files, folder_);
 }
 
 void ReadingEngine::PlayerStartUp() {

@@ -38,6 +38,7 @@ void ReadingEngine::ToggleMenu(MouseButton button) {
         m = Menu;
     } else if (button == MouseButton::Right) {
         f = 0;
+        keyFocus = {};
         yazitusi2.shown = false;
         UpdateForwardArrow();
         SetLines(LinesOp::LinesClear);

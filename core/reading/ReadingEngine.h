@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/reading/Image.h"
+#include "core/reading/Keys.h"
 #include "core/reading/PictureCache.h"
+#include "core/reading/ReaderSettings.h"
 #include "core/reading/Services.h"
 #include "core/story/Files.h"
 #include "core/story/ReaderState.h"
+#include "core/story/SeenPages.h"
 #include "core/story/SlotFiles.h"
 #include "core/story/Story.h"
 
@@ -12,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace kest {
 
@@ -54,6 +58,30 @@ struct TitlePicture {
 struct LabelShown {
     bool shown = false;
     friend bool operator==(const LabelShown&, const LabelShown&) = default;
+};
+
+// A wait that the front end times for the engine: it sends the matching event once delay
+// milliseconds have passed. Another serial means the wait began again.
+struct TimerDue {
+    int delay = 0;
+    std::uint64_t serial = 0;
+    friend bool operator==(const TimerDue&, const TimerDue&) = default;
+};
+
+// The entries that the keyboard focus moves over.
+enum class FocusList : std::uint8_t { None, Menu, LoadList, SaveList, QuitQuestion, TitleSlots };
+
+struct KeyFocus {
+    FocusList list = FocusList::None;
+    int entry = 0; // a line of mes in the menu's lists, an index of ls in the title's
+    friend bool operator==(const KeyFocus&, const KeyFocus&) = default;
+};
+
+// What a slot holds, for a reader pointing at its label.
+struct SlotDetails {
+    PageNo page = 0;
+    Text comment;                      // the saved page's comment
+    std::optional<std::int64_t> saved; // the file's modification time, as its stamp counts it
 };
 
 // What the engine needs from the front end that runs it.
@@ -151,6 +179,42 @@ public:
     // The flag monitor's text for flag i: the value with one blank in front.
     Text flagText(int i) const;
 
+    // --- Reader comforts: keys, the wheel, skip and auto, volume, the window's size ---------
+    // None of them shows or sends anything until the reader uses it; only the pages seen are
+    // kept from the first page on, so that skipping has read text to skip.
+    ReaderSettings settings; // save/settings.DAT
+    SeenPages seen;          // save/seen.DAT: pages whose text has been shown
+    bool seenBefore = false; // the page on screen had been seen before this visit
+    bool skipMode = false;   // Tab: turns seen pages until a stop
+    bool skipHeld = false;   // Ctrl held: turns seen pages while held
+    bool autoMode = false;   // A: turns pages after a pause for reading
+    bool helpShown = false;  // the keys' help in front of everything
+    bool volumeShown = false;
+    KeyFocus keyFocus;
+
+    // Each does what the click it stands for does, through that click's events.
+    void KeyPress(Key key, KeyModifiers modifiers = {});
+    void KeyRelease(Key key);
+    void WheelRoll(Wheel direction);
+    void AutoTurn();            // once autoTurnDue()'s delay has passed
+    void HideVolumeIndicator(); // once volumeIndicatorDue()'s delay has passed
+    void CloseHelp();           // a click on the help
+
+    ReaderScreen readerScreen() const;
+    FocusList focusList() const;  // the entries on screen that the focus moves over
+    int focusedLine() const;      // mes(i) with the keyboard focus, or -1
+    int focusedSlotLabel() const; // ls(i) with the keyboard focus, or -1
+    // When the next page turns by itself, or nothing while none will.
+    std::optional<TimerDue> autoTurnDue() const;
+    int autoTurnDelay() const; // the reading pause of the page on screen
+    std::optional<TimerDue> volumeIndicatorDue() const;
+    Text modeIndicator() const;   // "スキップ", "オート", or empty
+    Text volumeIndicator() const; // "音量 7/10" or "ミュート" while shown, else empty
+    // The slot a left press on mes(line) saves or loads, 0 for none.
+    int slotAtLine(int line) const;
+    // Nothing for a slot that holds no page the player can load.
+    std::optional<SlotDetails> slotDetails(int n);
+
     // --- The operations, as the story's rules name them --------------------------------------
     void PlayerStartUp();
     void LoadStartupPictures();
@@ -199,6 +263,24 @@ private:
     void loadIfPresent(std::u16string_view relative, Image& into);
     void send(std::u16string_view command);
     void endProgram();
+
+    void perform(const KeyAction& action);
+    void pressLine(int line);
+    void clickForwardArrow();
+    void moveFocus(KeyAction::Kind direction);
+    void showDefaultFocus();
+    bool canTurnByItself() const;
+    void pageTextShown();
+    void settleModes();
+    void holdSkip(bool held);
+    void changeVolume(int step, bool toggleMute);
+    void sendVolume();
+    void saveSettings();
+
+    std::uint64_t turnSerial_ = 0;
+    std::uint64_t volumeSerial_ = 0;
+    bool holdStarting_ = false;  // Ctrl is down, its first turn not made yet
+    bool holdCancelled_ = false; // Ctrl went with another key: no skipping until it is let go
 
     Path folder_;
     ReadingServices services_;

@@ -1,7 +1,10 @@
-// Faults while writing, for every file the programs write: the story pairs, a save slot and the
-// cleared-game file. After each fault the file holds the complete previous bytes or the complete
-// new ones, never a mix or a truncation, and the next read and write work.
+// Faults while writing, for every file the programs write: the story pairs, a save slot, the
+// cleared-game file, the pages seen and the reader's settings. After each fault the file holds the
+// complete previous bytes or the complete new ones, never a mix or a truncation, and the next read
+// and write work.
 #include "core/reading/PageHistory.h"
+#include "core/reading/ReaderSettings.h"
+#include "core/story/SeenPages.h"
 #include "core/story/SlotFiles.h"
 #include "platform/DesktopFiles.h"
 #include "platform/QtText.h"
@@ -48,6 +51,22 @@ SlotData slotVersion(int v) {
     pushHistory(slot.history, static_cast<PageNo>(3 + v));
     slot.flags.fill(static_cast<std::uint8_t>(v + 1));
     return slot;
+}
+
+SeenPages seenVersion(int v) {
+    SeenPages seen;
+    for (int p = v; p < kPages; p += 2)
+        seen.set(static_cast<std::size_t>(p));
+    return seen;
+}
+
+ReaderSettings settingsVersion(int v) {
+    return v == 0 ? ReaderSettings{1, false, 3, false} : ReaderSettings{2, true, 7, true};
+}
+
+// The bytes of a file as the desktop reads them.
+Bytes fileBytes(const Path& path) {
+    return desktopFiles().read(path, 1024).bytes;
 }
 
 struct Writer {
@@ -99,6 +118,20 @@ const std::vector<Writer>& writers() {
          },
          [](const QString& f) {
              return QFileInfo(toQString(clearedFilePath(toText(f)))).size() == 1;
+         }},
+        {"pages seen", QStringLiteral("save"), QStringLiteral("save/seen.DAT"),
+         [](const QString& f, int v) {
+             return writeSeenPagesFile(desktopFiles(), toText(f), seenVersion(v));
+         },
+         [](const QString& f) {
+             return decodeSeenPages(fileBytes(seenPagesFilePath(toText(f)))).has_value();
+         }},
+        {"settings", QStringLiteral("save"), QStringLiteral("save/settings.DAT"),
+         [](const QString& f, int v) {
+             return writeSettingsFile(desktopFiles(), toText(f), settingsVersion(v));
+         },
+         [](const QString& f) {
+             return decodeSettings(fileBytes(settingsFilePath(toText(f)))).has_value();
          }},
     };
     return all;

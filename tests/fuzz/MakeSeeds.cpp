@@ -2,6 +2,8 @@
 //   kest_fuzz_seeds <corpus folder>
 // Run it again when a file format changes; the seeds are kept small on purpose.
 #include "core/reading/PageHistory.h"
+#include "core/reading/ReaderSettings.h"
+#include "core/story/SeenPages.h"
 #include "core/story/SlotFiles.h"
 #include "platform/Cp932.h"
 #include "platform/DesktopFiles.h"
@@ -111,6 +113,22 @@ bool slotSeeds(const QString& corpus) {
            put(out, QStringLiteral("cleared"), slurp(toQString(clearedFilePath(folder))));
 }
 
+bool comfortSeeds(const QString& corpus) {
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return false;
+    SeenPages seen;
+    for (int p : {0, 1, 2, 3, 9, 300})
+        seen.set(static_cast<std::size_t>(p));
+    const Path folder = toText(dir.path());
+    if (!writeSeenPagesFile(desktopFiles(), folder, seen) ||
+        !writeSettingsFile(desktopFiles(), folder, ReaderSettings{2, true, 7, false}))
+        return false;
+    const QString out = corpus + QStringLiteral("/comfort_files");
+    return put(out, QStringLiteral("seen"), slurp(toQString(seenPagesFilePath(folder)))) &&
+           put(out, QStringLiteral("settings"), slurp(toQString(settingsFilePath(folder))));
+}
+
 // The palette the seeds use: a few distinct colours.
 std::vector<QRgb> seedPalette(int colours) {
     std::vector<QRgb> palette;
@@ -163,6 +181,7 @@ bool commandSeeds(const QString& corpus) {
         QStringLiteral("stop midifile "),
         QStringLiteral("close midifile"),
         QStringLiteral("status midifile mode"),
+        QStringLiteral("setaudio midifile volume to 700"),
     };
     for (int i = 0; i < commands.size(); ++i)
         if (!put(out, QStringLiteral("command%1").arg(i), cp932::encode(commands[i])))
@@ -195,8 +214,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString corpus = QString::fromLocal8Bit(argv[1]);
-    if (!storySeeds(corpus) || !slotSeeds(corpus) || !pictureSeeds(corpus) ||
-        !commandSeeds(corpus) || !musicSeeds(corpus)) {
+    if (!storySeeds(corpus) || !slotSeeds(corpus) || !comfortSeeds(corpus) ||
+        !pictureSeeds(corpus) || !commandSeeds(corpus) || !musicSeeds(corpus)) {
         std::fprintf(stderr, "kest_fuzz_seeds: cannot write the seeds\n");
         return 1;
     }

@@ -17,6 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (command.verb == MciCommand::Verb::Open && command.path.empty())
         std::abort();
+    if (command.volume < 0 || command.volume > kMciFullVolume)
+        std::abort();
     std::array<char, 16> reply{};
     const int length = size == 0 ? 0 : data[0] % 17;
     writeMciReply(reply.data(), length, bytes);

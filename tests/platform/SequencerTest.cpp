@@ -1,5 +1,6 @@
 #include "platform/Sequencer.h"
 
+#include "core/reading/MciCommand.h"
 #include "platform/Cp932.h"
 #include "platform/MidiRender.h"
 #include "tests/support/TempDir.h"
@@ -115,6 +116,32 @@ TEST_F(SequencerTest, PlaysAPieceToItsEndAndFromTheStartAgain) {
 
     // The alias is free again.
     EXPECT_EQ(send(openCommand(path)), 0);
+}
+
+TEST_F(SequencerTest, VolumeIsTheSynthesisersGainForEveryPieceAfter) {
+    makeSequencer();
+    EXPECT_EQ(send(QStringLiteral("setaudio midifile volume to 500")), kest::kMciUnknownAlias);
+    dir.write(QStringLiteral("bgm1.mid"), kest::assets::shortTestMusic());
+    ASSERT_EQ(send(openCommand(dir.file(QStringLiteral("bgm1.mid")))), 0);
+    auto volume = [this] {
+        char buffer[16] = {};
+        return mci->mciSend("status midifile volume", buffer, 15) == 0 ? QByteArray(buffer)
+                                                                       : QByteArray("error");
+    };
+    EXPECT_EQ(volume(), "1000");
+    EXPECT_EQ(send(QStringLiteral("setaudio midifile volume to 250")), 0);
+    EXPECT_EQ(volume(), "250");
+    EXPECT_EQ(send(QStringLiteral("setaudio midifile volume to 2000")), kest::kMciUnknownCommand);
+    EXPECT_EQ(volume(), "250");
+    ASSERT_EQ(send(QStringLiteral("play midifile from 0")), 0);
+    EXPECT_EQ(mode(), "playing");
+
+    ASSERT_EQ(send(QStringLiteral("close midifile")), 0);
+    EXPECT_EQ(volume(), "error");
+    ASSERT_EQ(send(openCommand(dir.file(QStringLiteral("bgm1.mid")))), 0);
+    EXPECT_EQ(volume(), "250") << "the next piece plays as loud";
+    EXPECT_EQ(send(QStringLiteral("setaudio midifile volume to 0")), 0);
+    EXPECT_EQ(volume(), "0");
 }
 
 TEST_F(SequencerTest, KeepsTimeWithoutASoundfont) {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QList>
 #include <QTest>
+#include <QWindow>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
@@ -184,6 +185,17 @@ protected:
         pressLine(line);
     }
     void start() { QTest::mouseClick(w().startlabel, Qt::LeftButton); }
+    // A press and a release where the reader clicks, found by the window system as a real click
+    // is, not sent to a chosen widget.
+    void clickAt(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QWindow* handle = window->windowHandle();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                handle, new QMouseEvent(type, at, handle->mapToGlobal(at), button,
+                                        type == QEvent::MouseButtonPress ? button : Qt::NoButton,
+                                        Qt::NoModifier));
+        QCoreApplication::processEvents();
+    }
 
     // Start and read on to page 0, 1 or 2 of the engine story.
     void reach(int page) {

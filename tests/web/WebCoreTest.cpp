@@ -147,10 +147,12 @@ TEST_F(WebReaderTest, KeepsEveryWriteOfTheReaderAndListsTheReadersFiles) {
     e.ToggleMenu(MouseButton::Right);
     e.LinePress(1, MouseButton::Left); // セーブ
     e.LinePress(3, MouseButton::Left); // slot 3
-    ASSERT_EQ(persisted.size(), 1u);
-    EXPECT_EQ(persisted[0].first, u"save/flag3.DAT");
-    EXPECT_EQ(persisted[0].second, *reader.files.get(u"save/flag3.DAT"));
-    EXPECT_EQ(persisted[0].second.size(), kSlotFileSize);
+    // The pages seen as they are read, then the slot.
+    ASSERT_EQ(persisted.size(), 2u);
+    EXPECT_EQ(persisted[0].first, u"save/seen.DAT");
+    EXPECT_EQ(persisted[1].first, u"save/flag3.DAT");
+    EXPECT_EQ(persisted[1].second, *reader.files.get(u"save/flag3.DAT"));
+    EXPECT_EQ(persisted[1].second.size(), kSlotFileSize);
 
     const struct {
         const char16_t* path;
@@ -158,7 +160,9 @@ TEST_F(WebReaderTest, KeepsEveryWriteOfTheReaderAndListsTheReadersFiles) {
     } cases[] = {{u"save/flag0.DAT", true},  {u"save/flag8.DAT", true},
                  {u"save/flag9.DAT", false}, {u"save/flag10.DAT", false},
                  {u"date/GAME.DAT", false},  {u"save/flag1.dat", false},
-                 {u"flag1.DAT", false},      {u"save/../date/GAME.DAT", false}};
+                 {u"flag1.DAT", false},      {u"save/../date/GAME.DAT", false},
+                 {u"save/seen.DAT", true},   {u"save/settings.DAT", true},
+                 {u"save/seen.dat", false},  {u"seen.DAT", false}};
     for (const auto& c : cases)
         EXPECT_EQ(web::isReaderFile(c.path), c.readers) << toUtf8(c.path);
 }

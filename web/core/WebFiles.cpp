@@ -1,5 +1,8 @@
 #include "web/core/WebFiles.h"
 
+#include "core/reading/ReaderSettings.h"
+#include "core/story/SeenPages.h"
+
 namespace kest::web {
 
 FileWrite WebFiles::writeAtomically(const Path& path, std::string_view bytes, bool makeFolder) {
@@ -10,6 +13,9 @@ FileWrite WebFiles::writeAtomically(const Path& path, std::string_view bytes, bo
 }
 
 bool isReaderFile(const Path& path) {
+    // The pages seen and the reader's settings, as the desktop keeps them beside the slots.
+    if (path == seenPagesFilePath({}) || path == settingsFilePath({}))
+        return true;
     // save/flag0.DAT (the cleared-game file) and the slots save/flag1.DAT .. save/flag8.DAT.
     constexpr std::u16string_view prefix = u"save/flag";
     constexpr std::u16string_view suffix = u".DAT";

@@ -10,8 +10,9 @@ export function exportSaves(reader: Reader): Uint8Array {
   return zipSync(files, { level: 0 });
 }
 
-// The reader's files in an export, put into the reading; the number taken, or -1 for a file that
-// is no zip. Only the files the reader writes are taken; anything else in the zip is left out.
+// The reader's files in an export, put into the reading; the number of save files taken (the
+// pages seen and the settings go with them uncounted), or -1 for a file that is no zip. Only the
+// files the reader writes are taken; anything else in the zip is left out.
 export function importSaves(reader: Reader, zip: Uint8Array): number {
   let entries: Record<string, Uint8Array>;
   try {
@@ -22,7 +23,7 @@ export function importSaves(reader: Reader, zip: Uint8Array): number {
   let taken = 0;
   for (const [name, bytes] of Object.entries(entries)) {
     const path = name.startsWith('save/') ? name : `save/${name}`;
-    if (reader.importFile(path, bytes)) ++taken;
+    if (reader.importFile(path, bytes) && /\/flag[0-8]\.DAT$/.test(path)) ++taken;
   }
   return taken;
 }

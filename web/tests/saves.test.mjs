@@ -35,9 +35,10 @@ test('exports every save to a zip file and imports it into a fresh browser', asy
         await browser.close();
       }
     }
-    // The zip holds the desktop's files, byte for byte: a slot is 56 bytes, page first.
+    // The zip holds the desktop's files, byte for byte: a slot is 56 bytes, page first; the pages
+    // seen go with them.
     const listing = execFileSync('unzip', ['-Z1', zip], { encoding: 'utf8' }).split('\n').filter(Boolean);
-    assert.deepEqual(listing.sort(), ['save/flag2.DAT', 'save/flag7.DAT']);
+    assert.deepEqual(listing.sort(), ['save/flag2.DAT', 'save/flag7.DAT', 'save/seen.DAT']);
     const slot = execFileSync('unzip', ['-p', zip, 'save/flag2.DAT']);
     assert.equal(slot.length, 56);
     assert.equal(slot.readInt16LE(0), saved.currentPage);

@@ -223,6 +223,14 @@ protected:
     void clickTitlePicture() {
         event([](ReadingEngine& r) { r.FinishStory(); });
     }
+    // A key pressed and let go, as a keyboard sends it.
+    void key(Key k, KeyModifiers modifiers = {}) {
+        event([&](ReadingEngine& r) { r.KeyPress(k, modifiers); });
+        event([&](ReadingEngine& r) { r.KeyRelease(k); });
+    }
+    void wheel(Wheel direction) {
+        event([&](ReadingEngine& r) { r.WheelRoll(direction); });
+    }
 
     // Start and read on to page 0, 1 or 2 of the engine story.
     void reach(int page) {

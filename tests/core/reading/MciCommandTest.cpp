@@ -18,6 +18,7 @@ TEST(MciCommandParser, TakesApartTheCommandsThePlayerSends) {
         Verb verb;
         std::u16string_view alias;
         std::u16string_view path;
+        int volume = 0;
     };
     const Case cases[] = {
         {u"open C:\\GAMES\\MY STORY\\bgm\\bgm3.mid type sequencer alias midifile", Verb::Open,
@@ -47,6 +48,21 @@ TEST(MciCommandParser, TakesApartTheCommandsThePlayerSends) {
         {u"close midifile now", Verb::Invalid, u"", u""},
         {u"status midifile position", Verb::Invalid, u"", u""},
         {u"pause midifile", Verb::Invalid, u"", u""},
+        {u"setaudio midifile volume to 500", Verb::SetVolume, u"midifile", u"", 500},
+        {u" SetAudio  MidiFile Volume TO 0 ", Verb::SetVolume, u"MidiFile", u"", 0},
+        {u"setaudio midifile volume to 1000", Verb::SetVolume, u"midifile", u"", 1000},
+        {u"setaudio midifile volume to 0070", Verb::SetVolume, u"midifile", u"", 70},
+        {u"status midifile volume", Verb::StatusVolume, u"midifile", u""},
+        {u"setaudio midifile volume to 1001", Verb::Invalid, u"", u""},
+        {u"setaudio midifile volume to 00500", Verb::Invalid, u"", u""},
+        {u"setaudio midifile volume to -5", Verb::Invalid, u"", u""},
+        {u"setaudio midifile volume to +5", Verb::Invalid, u"", u""},
+        {u"setaudio midifile volume to 50%", Verb::Invalid, u"", u""},
+        {u"setaudio midifile volume to ５", Verb::Invalid, u"", u""}, // a full-width digit
+        {u"setaudio midifile volume to", Verb::Invalid, u"", u""},
+        {u"setaudio midifile volume 500", Verb::Invalid, u"", u""},
+        {u"setaudio midifile bass to 500", Verb::Invalid, u"", u""},
+        {u"setaudio midifile volume to 500 now", Verb::Invalid, u"", u""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.command.begin(), c.command.end()).c_str());
@@ -56,6 +72,7 @@ TEST(MciCommandParser, TakesApartTheCommandsThePlayerSends) {
             continue;
         EXPECT_EQ(parsed.alias, c.alias);
         EXPECT_EQ(parsed.path, c.path);
+        EXPECT_EQ(parsed.volume, c.volume);
     }
 }
 

@@ -197,7 +197,9 @@ TEST_F(SlotsTest, SlotOnPage301ShowsPageZeroAndItsBacklogStaysInTheStory) {
 TEST_F(SlotsTest, SaveCreatesAMissingSaveFolder) {
     open();
     reach(1);
-    ASSERT_EQ(files.folders.count(file(u"save")), 0u);
+    // Reading keeps the pages seen in the save folder; without it the save makes it again.
+    files.files.erase(file(u"save/seen.DAT"));
+    files.folders.erase(file(u"save"));
     menuItem(1);
     pressLine(8);
     ASSERT_NE(readFile(slotName(8)), nullptr);
