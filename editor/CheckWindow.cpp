@@ -3,6 +3,7 @@
 #include "editor/EditorWindow.h"
 #include "editor/LiveCheck.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,34 +24,40 @@ namespace kest {
 namespace {
 
 namespace texts {
-const QString kCaption = QStringLiteral("ライブチェック");
-const QString kFindingsTab = QStringLiteral("指摘");
-const QString kMapTab = QStringLiteral("ストーリーマップ");
-const QString kSeverity = QStringLiteral("種類");
-const QString kPage = QStringLiteral("ページ");
-const QString kChoice = QStringLiteral("選択肢");
-const QString kMessage = QStringLiteral("内容");
-const QString kError = QStringLiteral("エラー");
-const QString kWarning = QStringLiteral("警告");
-const QString kNote = QStringLiteral("情報");
-const QString kArrow = QStringLiteral("矢印");
-const QString kChecking = QStringLiteral("確認しています…");
-const QString kCounts = QStringLiteral("エラー %1件、警告 %2件、情報 %3件");
-const QString kNoMap = QStringLiteral("マップを描けません: %1");
+const char* const kCaption = QT_TRANSLATE_NOOP("CheckWindow", "Live check");
+const char* const kFindingsTab = QT_TRANSLATE_NOOP("CheckWindow", "Findings");
+const char* const kMapTab = QT_TRANSLATE_NOOP("CheckWindow", "Story map");
+const char* const kSeverity = QT_TRANSLATE_NOOP("CheckWindow", "Kind");
+const char* const kPage = QT_TRANSLATE_NOOP("CheckWindow", "Page");
+const char* const kChoice = QT_TRANSLATE_NOOP("CheckWindow", "Choice");
+const char* const kMessage = QT_TRANSLATE_NOOP("CheckWindow", "Message");
+const char* const kError = QT_TRANSLATE_NOOP("CheckWindow", "Error");
+const char* const kWarning = QT_TRANSLATE_NOOP("CheckWindow", "Warning");
+const char* const kNote = QT_TRANSLATE_NOOP("CheckWindow", "Note");
+const char* const kArrow = QT_TRANSLATE_NOOP("CheckWindow", "Arrow");
+const char* const kChecking = QT_TRANSLATE_NOOP("CheckWindow", "Checking…");
+const char* const kCounts =
+    QT_TRANSLATE_NOOP("CheckWindow", "%1 error(s), %2 warning(s), %3 note(s)");
+const char* const kNoMap = QT_TRANSLATE_NOOP("CheckWindow", "Cannot draw the map: %1");
 } // namespace texts
+
+// A text of this window in the editor's language.
+QString said(const char* text) {
+    return QCoreApplication::translate("CheckWindow", text);
+}
 
 enum Role { kPageRole = Qt::UserRole, kChoiceRole, kKindRole };
 
 QString severityText(check::Severity severity) {
     switch (severity) {
     case check::Severity::Error:
-        return texts::kError;
+        return said(texts::kError);
     case check::Severity::Warning:
-        return texts::kWarning;
+        return said(texts::kWarning);
     case check::Severity::Note:
         break;
     }
-    return texts::kNote;
+    return said(texts::kNote);
 }
 
 // The boxes dot drew for pages: a group of class "node" whose title is "p" and the page number.
@@ -140,7 +147,7 @@ void StoryMapView::mouseReleaseEvent(QMouseEvent* event) {
 
 CheckWindow::CheckWindow(EditorWindow& editor, LiveCheck& check, QWidget* parent)
     : QWidget(parent, Qt::Window), editor_(editor), check_(check) {
-    setWindowTitle(texts::kCaption);
+    setWindowTitle(said(texts::kCaption));
     resize(760, 520);
     auto* column = new QVBoxLayout(this);
     status = new QLabel(this);
@@ -151,7 +158,8 @@ CheckWindow::CheckWindow(EditorWindow& editor, LiveCheck& check, QWidget* parent
     findings = new QTreeWidget(this);
     findings->setRootIsDecorated(false);
     findings->setUniformRowHeights(true);
-    findings->setHeaderLabels({texts::kSeverity, texts::kPage, texts::kChoice, texts::kMessage});
+    findings->setHeaderLabels(
+        {said(texts::kSeverity), said(texts::kPage), said(texts::kChoice), said(texts::kMessage)});
     findings->header()->setStretchLastSection(true);
     findings->setColumnWidth(0, 60);
     findings->setColumnWidth(1, 56);
@@ -160,15 +168,16 @@ CheckWindow::CheckWindow(EditorWindow& editor, LiveCheck& check, QWidget* parent
             [this](QTreeWidgetItem* item) { goToFinding(item); });
     connect(findings, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { goToFinding(item); });
-    tabs->addTab(findings, texts::kFindingsTab);
+    tabs->addTab(findings, said(texts::kFindingsTab));
 
     mapArea = new QScrollArea(this);
     map = new StoryMapView(mapArea);
     mapArea->setWidget(map);
     connect(map, &StoryMapView::pageClicked, this, [this](int page) { goToPage(page); });
-    tabs->addTab(mapArea, texts::kMapTab);
+    tabs->addTab(mapArea, said(texts::kMapTab));
 
-    connect(&check_, &LiveCheck::started, this, [this] { status->setText(texts::kChecking); });
+    connect(&check_, &LiveCheck::started, this,
+            [this] { status->setText(said(texts::kChecking)); });
     connect(&check_, &LiveCheck::finished, this, [this] { showResult(); });
 }
 
@@ -194,7 +203,7 @@ void CheckWindow::showResult() {
     for (const check::Finding& f : a.findings) {
         QString choice;
         if (f.choice == check::kArrow)
-            choice = texts::kArrow;
+            choice = said(texts::kArrow);
         else if (f.choice >= 0)
             choice = QString::number(f.choice); // numbered as the messages number them
         auto* row = new QTreeWidgetItem({severityText(f.severity),
@@ -207,11 +216,12 @@ void CheckWindow::showResult() {
         rows << row;
     }
     findings->addTopLevelItems(rows);
-    QString text = texts::kCounts.arg(a.count(check::Severity::Error))
+    QString text = said(texts::kCounts)
+                       .arg(a.count(check::Severity::Error))
                        .arg(a.count(check::Severity::Warning))
                        .arg(a.count(check::Severity::Note));
     if (result->mapSvg.isEmpty() || !map->setSvg(result->mapSvg))
-        text += QStringLiteral("　") + texts::kNoMap.arg(result->mapError);
+        text += QStringLiteral("　") + said(texts::kNoMap).arg(result->mapError);
     status->setText(text);
 }
 

@@ -3,6 +3,7 @@
 #include "editor/EditorWindow.h"
 #include "platform/QtText.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -15,10 +16,15 @@ namespace {
 
 // The names of the undo steps, as an undo view would list them.
 namespace texts {
-const QString kTyping = QStringLiteral("入力");
-const QString kBar = QStringLiteral("設定の変更");
-const QString kLoad = QStringLiteral("ロード");
+const char* const kTyping = QT_TRANSLATE_NOOP("EditHistory", "Typing");
+const char* const kBar = QT_TRANSLATE_NOOP("EditHistory", "Setting change");
+const char* const kLoad = QT_TRANSLATE_NOOP("EditHistory", "Load");
 } // namespace texts
+
+// A text of this window in the editor's language.
+QString said(const char* text) {
+    return QCoreApplication::translate("EditHistory", text);
+}
 
 enum CommandId { kControlEdit = 1 };
 
@@ -88,7 +94,8 @@ namespace {
 class ControlEdit final : public QUndoCommand {
 public:
     ControlEdit(EditHistory& history, int page, EditPlace place, EditValue before, EditValue after)
-        : QUndoCommand(place.kind == EditPlace::Kind::Bar ? texts::kBar : texts::kTyping),
+        : QUndoCommand(place.kind == EditPlace::Kind::Bar ? said(texts::kBar)
+                                                          : said(texts::kTyping)),
           history_(history), page_(page), place_(place), before_(std::move(before)),
           after_(std::move(after)), epoch_(history.mergeEpoch()) {}
 
@@ -173,7 +180,7 @@ private:
 class LoadEdit final : public QUndoCommand {
 public:
     LoadEdit(EditHistory& history, EditHistory::Snapshot before, EditHistory::Snapshot after)
-        : QUndoCommand(texts::kLoad), history_(history), before_(std::move(before)),
+        : QUndoCommand(said(texts::kLoad)), history_(history), before_(std::move(before)),
           after_(std::move(after)) {}
     void redo() override {
         if (!std::exchange(first_, false))

@@ -4,6 +4,7 @@
 #include "platform/QtText.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -20,33 +21,38 @@ namespace kest {
 namespace {
 
 namespace texts {
-const QString kFindCaption = QStringLiteral("検索");
-const QString kReplaceCaption = QStringLiteral("置換");
-const QString kFind = QStringLiteral("検索する文字列:");
-const QString kReplace = QStringLiteral("置換後の文字列:");
-const QString kCase = QStringLiteral("大文字と小文字を区別する");
-const QString kPage = QStringLiteral("ページ");
-const QString kPlace = QStringLiteral("場所");
-const QString kText = QStringLiteral("文章");
-const QString kAfter = QStringLiteral("置換後");
-const QString kLine = QStringLiteral("%1行目");
-const QString kComment = QStringLiteral("コメント");
-const QString kTitle = QStringLiteral("タイトル");
-const QString kReplaceButton = QStringLiteral("チェックした箇所を置換");
-const QString kFound = QStringLiteral("%1件見つかりました。");
-const QString kNone = QStringLiteral("見つかりません。");
-const QString kReplaced = QStringLiteral("%1件を置換しました。");
-const QString kUndoName = QStringLiteral("置換「%1」→「%2」");
+const char* const kFindCaption = QT_TRANSLATE_NOOP("FindWindow", "Find");
+const char* const kReplaceCaption = QT_TRANSLATE_NOOP("FindWindow", "Replace");
+const char* const kFind = QT_TRANSLATE_NOOP("FindWindow", "Find what:");
+const char* const kReplace = QT_TRANSLATE_NOOP("FindWindow", "Replace with:");
+const char* const kCase = QT_TRANSLATE_NOOP("FindWindow", "Match case");
+const char* const kPage = QT_TRANSLATE_NOOP("FindWindow", "Page");
+const char* const kPlace = QT_TRANSLATE_NOOP("FindWindow", "Place");
+const char* const kText = QT_TRANSLATE_NOOP("FindWindow", "Text");
+const char* const kAfter = QT_TRANSLATE_NOOP("FindWindow", "After replacing");
+const char* const kLine = QT_TRANSLATE_NOOP("FindWindow", "Line %1");
+const char* const kComment = QT_TRANSLATE_NOOP("FindWindow", "Comment");
+const char* const kTitle = QT_TRANSLATE_NOOP("FindWindow", "Title");
+const char* const kReplaceButton = QT_TRANSLATE_NOOP("FindWindow", "Replace the checked places");
+const char* const kFound = QT_TRANSLATE_NOOP("FindWindow", "%1 found.");
+const char* const kNone = QT_TRANSLATE_NOOP("FindWindow", "Not found.");
+const char* const kReplaced = QT_TRANSLATE_NOOP("FindWindow", "%1 replaced.");
+const char* const kUndoName = QT_TRANSLATE_NOOP("FindWindow", "Replace \"%1\" with \"%2\"");
 } // namespace texts
+
+// A text of this window in the editor's language.
+QString said(const char* text) {
+    return QCoreApplication::translate("FindWindow", text);
+}
 
 QString placeName(const FindHit& hit) {
     switch (hit.place.kind) {
     case EditPlace::Kind::Line:
-        return texts::kLine.arg(hit.place.index + 1);
+        return said(texts::kLine).arg(hit.place.index + 1);
     case EditPlace::Kind::Comment:
-        return texts::kComment;
+        return said(texts::kComment);
     default:
-        return texts::kTitle;
+        return said(texts::kTitle);
     }
 }
 
@@ -74,18 +80,18 @@ FindWindow::FindWindow(EditorWindow& editor, EditHistory& history, QWidget* pare
     : QWidget(parent, Qt::Window), editor_(editor), history_(history) {
     resize(720, 440);
     auto* grid = new QGridLayout(this);
-    auto* findLabel = new QLabel(texts::kFind, this);
+    auto* findLabel = new QLabel(said(texts::kFind), this);
     findBox = new QLineEdit(this);
     findLabel->setBuddy(findBox);
-    replaceLabel = new QLabel(texts::kReplace, this);
+    replaceLabel = new QLabel(said(texts::kReplace), this);
     replaceBox = new QLineEdit(this);
     replaceLabel->setBuddy(replaceBox);
-    caseBox = new QCheckBox(texts::kCase, this);
+    caseBox = new QCheckBox(said(texts::kCase), this);
     results = new QTreeWidget(this);
     results->setRootIsDecorated(false);
     results->setUniformRowHeights(true);
     results->header()->setStretchLastSection(true);
-    replaceButton = new QPushButton(texts::kReplaceButton, this);
+    replaceButton = new QPushButton(said(texts::kReplaceButton), this);
     status = new QLabel(this);
     grid->addWidget(findLabel, 0, 0);
     grid->addWidget(findBox, 0, 1);
@@ -116,7 +122,7 @@ FindWindow::FindWindow(EditorWindow& editor, EditHistory& history, QWidget* pare
 }
 
 void FindWindow::open(bool replace) {
-    setWindowTitle(replace ? texts::kReplaceCaption : texts::kFindCaption);
+    setWindowTitle(replace ? said(texts::kReplaceCaption) : said(texts::kFindCaption));
     replaceLabel->setVisible(replace);
     replaceBox->setVisible(replace);
     replaceButton->setVisible(replace);
@@ -135,8 +141,9 @@ void FindWindow::search() {
     const bool replace = replaceBox->isVisibleTo(this);
     results->clear();
     results->setHeaderLabels(
-        replace ? QStringList{texts::kPage, texts::kPlace, texts::kText, texts::kAfter}
-                : QStringList{texts::kPage, texts::kPlace, texts::kText});
+        replace ? QStringList{said(texts::kPage), said(texts::kPlace), said(texts::kText),
+                              said(texts::kAfter)}
+                : QStringList{said(texts::kPage), said(texts::kPlace), said(texts::kText)});
     // Page and place as wide as they need; the texts share the rest.
     QHeaderView* header = results->header();
     header->setStretchLastSection(false);
@@ -158,8 +165,8 @@ void FindWindow::search() {
         rows << row;
     }
     results->addTopLevelItems(rows);
-    status->setText(hits_.empty() ? (text.isEmpty() ? QString() : texts::kNone)
-                                  : texts::kFound.arg(hits_.size()));
+    status->setText(hits_.empty() ? (text.isEmpty() ? QString() : said(texts::kNone))
+                                  : said(texts::kFound).arg(hits_.size()));
     replaceButton->setEnabled(!hits_.empty());
 }
 
@@ -206,9 +213,9 @@ void FindWindow::replaceChecked() {
                            QString(hit.text).replace(text, replaceBox->text(), cs)});
     }
     const auto count = changes.size();
-    history_.replaceTexts(texts::kUndoName.arg(text, replaceBox->text()), std::move(changes));
+    history_.replaceTexts(said(texts::kUndoName).arg(text, replaceBox->text()), std::move(changes));
     search();
-    status->setText(texts::kReplaced.arg(count));
+    status->setText(said(texts::kReplaced).arg(count));
 }
 
 } // namespace kest

@@ -1,6 +1,7 @@
 #include "editor/LiveCheck.h"
 
 #include "tools/kestcheck/StoryMap.h"
+#include "tools/kestcheck/Words.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -12,6 +13,7 @@ constexpr int kPauseAfterEdit = 300; // milliseconds
 
 std::shared_ptr<const CheckResult> runCheck(const Story& story, const QString& assetFolder,
                                             std::uint64_t generation) {
+    const check::Words words(true); // findings and map labels in the editor's language
     auto result = std::make_shared<CheckResult>();
     check::CheckOptions options;
     options.assetFolder = assetFolder;

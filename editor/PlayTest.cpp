@@ -4,6 +4,7 @@
 #include "platform/QtText.h"
 #include "platform/StoryFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,18 +16,23 @@ namespace {
 
 // What the author is told when a play-test cannot be laid out.
 namespace texts {
-const QString kNoFolder = QStringLiteral("フォルダを作れません: %1");
-const QString kNoCopy = QStringLiteral("コピーできません: %1");
-const QString kNoScratch = QStringLiteral("一時フォルダを作れません: %1");
-const QString kNoSaveFolder = QStringLiteral("セーブフォルダを作れません: %1");
+const char* const kNoFolder = QT_TRANSLATE_NOOP("PlayTest", "Cannot make the folder: %1");
+const char* const kNoCopy = QT_TRANSLATE_NOOP("PlayTest", "Cannot copy: %1");
+const char* const kNoScratch = QT_TRANSLATE_NOOP("PlayTest", "Cannot make the scratch folder: %1");
+const char* const kNoSaveFolder = QT_TRANSLATE_NOOP("PlayTest", "Cannot make the save folder: %1");
 } // namespace texts
+
+// A text of this window in the editor's language.
+QString said(const char* text) {
+    return QCoreApplication::translate("PlayTest", text);
+}
 
 constexpr int kEndWait = 2000; // milliseconds a player gets to end before it is killed
 
 // Copies the plain files of from into to; false with the file named when one fails.
 bool copyFiles(const QString& from, const QString& to, QString* error) {
     if (!QDir().mkpath(to)) {
-        *error = texts::kNoFolder.arg(QDir::toNativeSeparators(to));
+        *error = said(texts::kNoFolder).arg(QDir::toNativeSeparators(to));
         return false;
     }
     const QDir source(from);
@@ -35,7 +41,7 @@ bool copyFiles(const QString& from, const QString& to, QString* error) {
     for (const QFileInfo& file : source.entryInfoList(QDir::Files | QDir::Readable)) {
         const QString target = QDir(to).filePath(file.fileName());
         if (!QFile::copy(file.absoluteFilePath(), target)) {
-            *error = texts::kNoCopy.arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+            *error = said(texts::kNoCopy).arg(QDir::toNativeSeparators(file.absoluteFilePath()));
             return false;
         }
     }
@@ -94,7 +100,7 @@ ScratchFolder::~ScratchFolder() = default;
 QString ScratchFolder::make(const Story& story, const QString& authorFolder, std::uint8_t cleared,
                             QString* error) {
     if (!root_.isValid()) {
-        *error = texts::kNoScratch.arg(root_.errorString());
+        *error = said(texts::kNoScratch).arg(root_.errorString());
         return {};
     }
     // The earlier play folder makes way (its player has been ended).
@@ -107,7 +113,7 @@ QString ScratchFolder::make(const Story& story, const QString& authorFolder, std
         return QString();
     };
     if (!QDir().mkpath(QDir(folder).filePath(QStringLiteral("date"))))
-        return fail(texts::kNoFolder.arg(QDir::toNativeSeparators(folder)));
+        return fail(said(texts::kNoFolder).arg(QDir::toNativeSeparators(folder)));
     if (const FileResult result = WritePlainTables(story, folder); !result)
         return fail(toQString(result.error));
     if (const FileResult result = WritePlainText(story, folder); !result)
@@ -118,8 +124,9 @@ QString ScratchFolder::make(const Story& story, const QString& authorFolder, std
             return fail(why);
     }
     if (!writeClearedFile(desktopFiles(), toText(folder), cleared))
-        return fail(texts::kNoSaveFolder.arg(
-            QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("save")))));
+        return fail(
+            said(texts::kNoSaveFolder)
+                .arg(QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("save")))));
     return folder;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/QtText.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,17 +25,23 @@ namespace kest {
 namespace {
 
 namespace texts {
-const QString kCaption = QStringLiteral("プレビュー");
-const QString kFlag = QStringLiteral("フラグ%1");
-const QString kFirstPlay = QStringLiteral("初回プレイ");
-const QString kAfterFinishing = QStringLiteral("クリア後");
-const QString kRoute = QStringLiteral("最短ルートのフラグに戻す");
-const QString kFromRoute = QStringLiteral("このページへの最短ルートのフラグです。");
-const QString kNoRoute =
-    QStringLiteral("このページに届くルートはありません。フラグはすべて0です。");
-const QString kChecking = QStringLiteral("ルートを調べています…");
-const QString kByHand = QStringLiteral("手で設定したフラグです。");
+const char* const kCaption = QT_TRANSLATE_NOOP("PreviewWindow", "Preview");
+const char* const kFlag = QT_TRANSLATE_NOOP("PreviewWindow", "Flag %1");
+const char* const kFirstPlay = QT_TRANSLATE_NOOP("PreviewWindow", "First play");
+const char* const kAfterFinishing = QT_TRANSLATE_NOOP("PreviewWindow", "After finishing");
+const char* const kRoute = QT_TRANSLATE_NOOP("PreviewWindow", "Back to the shortest route's flags");
+const char* const kFromRoute =
+    QT_TRANSLATE_NOOP("PreviewWindow", "The flags of the shortest route to this page.");
+const char* const kNoRoute =
+    QT_TRANSLATE_NOOP("PreviewWindow", "No route reaches this page. All flags are 0.");
+const char* const kChecking = QT_TRANSLATE_NOOP("PreviewWindow", "Looking for the route…");
+const char* const kByHand = QT_TRANSLATE_NOOP("PreviewWindow", "Flags set by hand.");
 } // namespace texts
+
+// A text of this window in the editor's language.
+QString said(const char* text) {
+    return QCoreApplication::translate("PreviewWindow", text);
+}
 
 constexpr int kPauseAfterEdit = 20; // milliseconds: well inside the 100 the author may wait
 
@@ -109,7 +116,7 @@ void PreviewView::paintEvent(QPaintEvent*) {
 
 PreviewWindow::PreviewWindow(EditorWindow& editor, LiveCheck& check, QWidget* parent)
     : QWidget(parent, Qt::Window), editor_(editor), check_(check) {
-    setWindowTitle(texts::kCaption);
+    setWindowTitle(said(texts::kCaption));
     auto* column = new QVBoxLayout(this);
     view = new PreviewView(this);
     column->addWidget(view);
@@ -117,7 +124,7 @@ PreviewWindow::PreviewWindow(EditorWindow& editor, LiveCheck& check, QWidget* pa
     // Flags 1 to 10 in two rows of five, under the page.
     auto* grid = new QGridLayout;
     for (int f = 1; f < kClearedFlag; ++f) {
-        auto* label = new QLabel(texts::kFlag.arg(f), this);
+        auto* label = new QLabel(said(texts::kFlag).arg(f), this);
         flagBox[f] = new QSpinBox(this);
         flagBox[f]->setRange(0, 255);
         label->setBuddy(flagBox[f]);
@@ -134,8 +141,8 @@ PreviewWindow::PreviewWindow(EditorWindow& editor, LiveCheck& check, QWidget* pa
     column->addLayout(grid);
 
     auto* plays = new QHBoxLayout;
-    firstPlay = new QRadioButton(texts::kFirstPlay, this);
-    afterFinishing = new QRadioButton(texts::kAfterFinishing, this);
+    firstPlay = new QRadioButton(said(texts::kFirstPlay), this);
+    afterFinishing = new QRadioButton(said(texts::kAfterFinishing), this);
     auto* group = new QButtonGroup(this);
     group->addButton(firstPlay, 0);
     group->addButton(afterFinishing, 1);
@@ -144,7 +151,7 @@ PreviewWindow::PreviewWindow(EditorWindow& editor, LiveCheck& check, QWidget* pa
         play_ = play;
         applyRoute();
     });
-    routeButton = new QPushButton(texts::kRoute, this);
+    routeButton = new QPushButton(said(texts::kRoute), this);
     connect(routeButton, &QPushButton::clicked, this, [this] { followRoute(); });
     routeNote = new QLabel(this);
     plays->addWidget(firstPlay);
@@ -196,7 +203,7 @@ void PreviewWindow::applyRoute() {
     if (settingFlags_)
         return;
     if (pinned_) {
-        routeNote->setText(texts::kByHand);
+        routeNote->setText(said(texts::kByHand));
     } else {
         const int page = editor_.currentPage;
         std::optional<FlagTable> route;
@@ -211,9 +218,9 @@ void PreviewWindow::applyRoute() {
         FlagTable table{};
         table[kClearedFlag] = static_cast<std::uint8_t>(play);
         setFlags(route.value_or(table));
-        routeNote->setText(!check_.latest() || check_.running() ? texts::kChecking
-                           : route                              ? texts::kFromRoute
-                                                                : texts::kNoRoute);
+        routeNote->setText(!check_.latest() || check_.running() ? said(texts::kChecking)
+                           : route                              ? said(texts::kFromRoute)
+                                                                : said(texts::kNoRoute));
     }
     refresh();
 }

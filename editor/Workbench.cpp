@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -24,24 +25,29 @@ namespace kest {
 namespace {
 
 namespace texts {
-const QString kPlay = QStringLiteral("このページから再生");
-const QString kPreview = QStringLiteral("プレビュー");
-const QString kCheck = QStringLiteral("ライブチェック");
-const QString kFind = QStringLiteral("検索");
-const QString kReplace = QStringLiteral("置換");
-const QString kUndo = QStringLiteral("元に戻す");
-const QString kRedo = QStringLiteral("やり直し");
-const QString kCannotPlay = QStringLiteral("再生できませんでした。\n");
-const QString kNoPlayer = QStringLiteral("プレイヤーが見つかりません: %1");
-const QString kUnsaved =
-    QStringLiteral("セーブしていない変更があります。\n閉じる前にセーブしますか？");
-const QString kUnsavedDetail =
-    QStringLiteral("「暗号化してセーブ」したファイルはエディタで読み込めないため、"
-                   "セーブには数えていません。");
-const QString kSave = QStringLiteral("セーブ");
-const QString kDiscard = QStringLiteral("保存しない");
-const QString kCancel = QStringLiteral("キャンセル");
+const char* const kPlay = QT_TRANSLATE_NOOP("Workbench", "Play from this page");
+const char* const kPreview = QT_TRANSLATE_NOOP("Workbench", "Preview");
+const char* const kCheck = QT_TRANSLATE_NOOP("Workbench", "Live check");
+const char* const kFind = QT_TRANSLATE_NOOP("Workbench", "Find");
+const char* const kReplace = QT_TRANSLATE_NOOP("Workbench", "Replace");
+const char* const kUndo = QT_TRANSLATE_NOOP("Workbench", "Undo");
+const char* const kRedo = QT_TRANSLATE_NOOP("Workbench", "Redo");
+const char* const kCannotPlay = QT_TRANSLATE_NOOP("Workbench", "Could not play.\n");
+const char* const kNoPlayer = QT_TRANSLATE_NOOP("Workbench", "The player is not there: %1");
+const char* const kUnsaved = QT_TRANSLATE_NOOP(
+    "Workbench", "There are changes that are not saved.\nSave them before closing?");
+const char* const kUnsavedDetail =
+    QT_TRANSLATE_NOOP("Workbench", "Files saved with 暗号化してセーブ cannot be loaded by the "
+                                   "editor, so they do not count as saved.");
+const char* const kSave = QT_TRANSLATE_NOOP("Workbench", "Save");
+const char* const kDiscard = QT_TRANSLATE_NOOP("Workbench", "Don't save");
+const char* const kCancel = QT_TRANSLATE_NOOP("Workbench", "Cancel");
 } // namespace texts
+
+// A text of this window in the editor's language.
+QString said(const char* text) {
+    return QCoreApplication::translate("Workbench", text);
+}
 
 } // namespace
 
@@ -83,13 +89,13 @@ void Workbench::createActions() {
         QKeySequence shortcut;
     };
     const std::array<Entry, kKeys> entries = {{
-        {Play, texts::kPlay, QKeySequence(Qt::Key_F5)},
-        {Preview, texts::kPreview, QKeySequence(Qt::Key_F6)},
-        {Check, texts::kCheck, QKeySequence(Qt::Key_F7)},
-        {Find, texts::kFind, QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {Replace, texts::kReplace, QKeySequence(Qt::CTRL | Qt::Key_H)},
-        {Undo, texts::kUndo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        {Redo, texts::kRedo, QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        {Play, said(texts::kPlay), QKeySequence(Qt::Key_F5)},
+        {Preview, said(texts::kPreview), QKeySequence(Qt::Key_F6)},
+        {Check, said(texts::kCheck), QKeySequence(Qt::Key_F7)},
+        {Find, said(texts::kFind), QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {Replace, said(texts::kReplace), QKeySequence(Qt::CTRL | Qt::Key_H)},
+        {Undo, said(texts::kUndo), QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {Redo, said(texts::kRedo), QKeySequence(Qt::CTRL | Qt::Key_Y)},
     }};
     menu = new QMenu(&editor_);
     for (const Entry& entry : entries) {
@@ -180,12 +186,12 @@ bool Workbench::eventFilter(QObject* watched, QEvent* event) {
 bool Workbench::mayClose() {
     if (!history_->changed())
         return true;
-    QMessageBox box(QMessageBox::Question, editor_.windowTitle(), texts::kUnsaved,
+    QMessageBox box(QMessageBox::Question, editor_.windowTitle(), said(texts::kUnsaved),
                     QMessageBox::NoButton, &editor_);
-    box.setInformativeText(texts::kUnsavedDetail);
-    QPushButton* save = box.addButton(texts::kSave, QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(texts::kDiscard, QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(texts::kCancel, QMessageBox::RejectRole);
+    box.setInformativeText(said(texts::kUnsavedDetail));
+    QPushButton* save = box.addButton(said(texts::kSave), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(said(texts::kDiscard), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(said(texts::kCancel), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -218,8 +224,8 @@ void Workbench::launch() {
             ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kestrun"))
             : playerProgram;
     if (!QFileInfo(program).isExecutable()) {
-        editor_.tellAuthor(texts::kCannotPlay +
-                           texts::kNoPlayer.arg(QDir::toNativeSeparators(program)));
+        editor_.tellAuthor(said(texts::kCannotPlay) +
+                           said(texts::kNoPlayer).arg(QDir::toNativeSeparators(program)));
         return;
     }
     if (!scratch_)
@@ -229,11 +235,11 @@ void Workbench::launch() {
     const QString folder =
         scratch_->make(editor_.editedStory(), editor_.folder, flags[kClearedFlag], &error);
     if (folder.isEmpty()) {
-        editor_.tellAuthor(texts::kCannotPlay + error);
+        editor_.tellAuthor(said(texts::kCannotPlay) + error);
         return;
     }
     if (!launcher->start(program, playerArguments(folder, editor_.currentPage, flags), &error))
-        editor_.tellAuthor(texts::kCannotPlay + error);
+        editor_.tellAuthor(said(texts::kCannotPlay) + error);
 }
 
 } // namespace kest

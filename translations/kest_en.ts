@@ -13,6 +13,65 @@
     </message>
 </context>
 <context>
+    <name>CheckWindow</name>
+    <message>
+        <source>Live check</source>
+        <translation>Live check</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Findings</translation>
+    </message>
+    <message>
+        <source>Story map</source>
+        <translation>Story map</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Choice</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>%1 error(s), %2 warning(s), %3 note(s)</source>
+        <translation>%1 error(s), %2 warning(s), %3 note(s)</translation>
+    </message>
+    <message>
+        <source>Cannot draw the map: %1</source>
+        <translation>Cannot draw the map: %1</translation>
+    </message>
+</context>
+<context>
     <name>Checker</name>
     <message>
         <source>first play</source>
@@ -352,6 +411,44 @@ if %1</translation>
     </message>
 </context>
 <context>
+    <name>EditHistory</name>
+    <message>
+        <source>Typing</source>
+        <translation>Typing</translation>
+    </message>
+    <message>
+        <source>Setting change</source>
+        <translation>Setting change</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>Could not save.
+</source>
+        <translation>Could not save.
+</translation>
+    </message>
+    <message>
+        <source>Could not load.
+</source>
+        <translation>Could not load.
+</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder: %1</source>
+        <translation>Cannot make the folder: %1</translation>
+    </message>
+    <message>
+        <source>The file is not there: %1</source>
+        <translation>The file is not there: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileMessages</name>
     <message>
         <source>cannot open for reading: %1</source>
@@ -405,6 +502,77 @@ if %1</translation>
     </message>
 </context>
 <context>
+    <name>FindWindow</name>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation>Find what:</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Replace with:</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>After replacing</source>
+        <translation>After replacing</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Replace the checked places</source>
+        <translation>Replace the checked places</translation>
+    </message>
+    <message>
+        <source>%1 found.</source>
+        <translation>%1 found.</translation>
+    </message>
+    <message>
+        <source>Not found.</source>
+        <translation>Not found.</translation>
+    </message>
+    <message>
+        <source>%1 replaced.</source>
+        <translation>%1 replaced.</translation>
+    </message>
+    <message>
+        <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
+        <translation>Replace &quot;%1&quot; with &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>--lang: %1 is no language; use ja or en</source>
@@ -413,6 +581,64 @@ if %1</translation>
     <message>
         <source>Language of the messages: ja or en (default: the locale).</source>
         <translation>Language of the messages: ja or en (default: the locale).</translation>
+    </message>
+</context>
+<context>
+    <name>PlayTest</name>
+    <message>
+        <source>Cannot make the folder: %1</source>
+        <translation>Cannot make the folder: %1</translation>
+    </message>
+    <message>
+        <source>Cannot copy: %1</source>
+        <translation>Cannot copy: %1</translation>
+    </message>
+    <message>
+        <source>Cannot make the scratch folder: %1</source>
+        <translation>Cannot make the scratch folder: %1</translation>
+    </message>
+    <message>
+        <source>Cannot make the save folder: %1</source>
+        <translation>Cannot make the save folder: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Flag %1</source>
+        <translation>Flag %1</translation>
+    </message>
+    <message>
+        <source>First play</source>
+        <translation>First play</translation>
+    </message>
+    <message>
+        <source>After finishing</source>
+        <translation>After finishing</translation>
+    </message>
+    <message>
+        <source>Back to the shortest route&apos;s flags</source>
+        <translation>Back to the shortest route&apos;s flags</translation>
+    </message>
+    <message>
+        <source>The flags of the shortest route to this page.</source>
+        <translation>The flags of the shortest route to this page.</translation>
+    </message>
+    <message>
+        <source>No route reaches this page. All flags are 0.</source>
+        <translation>No route reaches this page. All flags are 0.</translation>
+    </message>
+    <message>
+        <source>Looking for the route…</source>
+        <translation>Looking for the route…</translation>
+    </message>
+    <message>
+        <source>Flags set by hand.</source>
+        <translation>Flags set by hand.</translation>
     </message>
 </context>
 <context>
@@ -551,6 +777,144 @@ if %1</translation>
     <message>
         <source>%1: cannot create the folder</source>
         <translation>%1: cannot create the folder</translation>
+    </message>
+</context>
+<context>
+    <name>WebExport</name>
+    <message>
+        <source>%1: cannot write: %2</source>
+        <translation>%1: cannot write: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1: cannot read: %2</translation>
+    </message>
+    <message>
+        <source>cannot run %1 to %2 (is it installed?)</source>
+        <translation>cannot run %1 to %2 (is it installed?)</translation>
+    </message>
+    <message>
+        <source>%1 failed to %2: %3</source>
+        <translation>%1 failed to %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: no such font (Debian package fonts-ipafont)</source>
+        <translation>%1: no such font (Debian package fonts-ipafont)</translation>
+    </message>
+    <message>
+        <source>subset %1</source>
+        <translation>subset %1</translation>
+    </message>
+    <message>
+        <source>%1: no such soundfont (Debian package timgm6mb-soundfont)</source>
+        <translation>%1: no such soundfont (Debian package timgm6mb-soundfont)</translation>
+    </message>
+    <message>
+        <source>%1: exists and is no web folder made by kestweb; choose another place or remove it</source>
+        <translation>%1: exists and is no web folder made by kestweb; choose another place or remove it</translation>
+    </message>
+    <message>
+        <source>%1: cannot replace the folder</source>
+        <translation>%1: cannot replace the folder</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the folder</source>
+        <translation>%1: cannot write the folder</translation>
+    </message>
+    <message>
+        <source>%1: is a folder; give a zip file&apos;s name</source>
+        <translation>%1: is a folder; give a zip file&apos;s name</translation>
+    </message>
+    <message>
+        <source>write the zip file</source>
+        <translation>write the zip file</translation>
+    </message>
+    <message>
+        <source>%1: cannot replace the file</source>
+        <translation>%1: cannot replace the file</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the zip file</source>
+        <translation>%1: cannot write the zip file</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1: no such folder</translation>
+    </message>
+    <message>
+        <source>%1: no story: none of date/SINARIO.DAT, date/SINARIO.DAT2, date/GAME.DAT and date/GAME.DAT2 is there</source>
+        <translation>%1: no story: none of date/SINARIO.DAT, date/SINARIO.DAT2, date/GAME.DAT and date/GAME.DAT2 is there</translation>
+    </message>
+    <message>
+        <source>%1: cannot write here: %2</source>
+        <translation>%1: cannot write here: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot write here</source>
+        <translation>%1: cannot write here</translation>
+    </message>
+</context>
+<context>
+    <name>Workbench</name>
+    <message>
+        <source>Play from this page</source>
+        <translation>Play from this page</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Live check</source>
+        <translation>Live check</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Could not play.
+</source>
+        <translation>Could not play.
+</translation>
+    </message>
+    <message>
+        <source>The player is not there: %1</source>
+        <translation>The player is not there: %1</translation>
+    </message>
+    <message>
+        <source>There are changes that are not saved.
+Save them before closing?</source>
+        <translation>There are changes that are not saved.
+Save them before closing?</translation>
+    </message>
+    <message>
+        <source>Files saved with 暗号化してセーブ cannot be loaded by the editor, so they do not count as saved.</source>
+        <translation>Files saved with 暗号化してセーブ cannot be loaded by the editor, so they do not count as saved.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -696,6 +1060,33 @@ A folder is written as the plain pair GAME.DAT2 and SINARIO.DAT2, date/ created 
     <message>
         <source>%1: %2 more texts like these</source>
         <translation>%1: %2 more texts like these</translation>
+    </message>
+</context>
+<context>
+    <name>kestweb</name>
+    <message>
+        <source>Writes a web folder that plays the story of GAMEFOLDER in a browser: index.html, the reader and its engine, the story files, gra/ and bgm/, the fonts subset to the story&apos;s characters and the soundfont. Any static web server serves it; try it with
+  python3 -m http.server -d OUT
+Exit status: 0 written, 1 could not be written, 2 bad command line or game folder.</source>
+        <translation>Writes a web folder that plays the story of GAMEFOLDER in a browser: index.html, the reader and its engine, the story files, gra/ and bgm/, the fonts subset to the story&apos;s characters and the soundfont. Any static web server serves it; try it with
+  python3 -m http.server -d OUT
+Exit status: 0 written, 1 could not be written, 2 bad command line or game folder.</translation>
+    </message>
+    <message>
+        <source>Write the web folder as one zip file OUT.</source>
+        <translation>Write the web folder as one zip file OUT.</translation>
+    </message>
+    <message>
+        <source>The game folder: date/, gra/ and bgm/.</source>
+        <translation>The game folder: date/, gra/ and bgm/.</translation>
+    </message>
+    <message>
+        <source>The web folder (or zip file) to write.</source>
+        <translation>The web folder (or zip file) to write.</translation>
+    </message>
+    <message>
+        <source>give GAMEFOLDER and OUT (see --help)</source>
+        <translation>give GAMEFOLDER and OUT (see --help)</translation>
     </message>
 </context>
 </TS>

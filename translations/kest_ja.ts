@@ -13,6 +13,65 @@
     </message>
 </context>
 <context>
+    <name>CheckWindow</name>
+    <message>
+        <source>Live check</source>
+        <translation>ライブチェック</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>指摘</translation>
+    </message>
+    <message>
+        <source>Story map</source>
+        <translation>ストーリーマップ</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>選択肢</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>矢印</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>確認しています…</translation>
+    </message>
+    <message>
+        <source>%1 error(s), %2 warning(s), %3 note(s)</source>
+        <translation>エラー %1件、警告 %2件、情報 %3件</translation>
+    </message>
+    <message>
+        <source>Cannot draw the map: %1</source>
+        <translation>マップを描けません: %1</translation>
+    </message>
+</context>
+<context>
     <name>Checker</name>
     <message>
         <source>first play</source>
@@ -352,6 +411,44 @@ if %1</source>
     </message>
 </context>
 <context>
+    <name>EditHistory</name>
+    <message>
+        <source>Typing</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Setting change</source>
+        <translation>設定の変更</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>ロード</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>Could not save.
+</source>
+        <translation>セーブできませんでした。
+</translation>
+    </message>
+    <message>
+        <source>Could not load.
+</source>
+        <translation>ロードできませんでした。
+</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder: %1</source>
+        <translation>フォルダを作れません: %1</translation>
+    </message>
+    <message>
+        <source>The file is not there: %1</source>
+        <translation>ファイルがありません: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileMessages</name>
     <message>
         <source>cannot open for reading: %1</source>
@@ -405,6 +502,77 @@ if %1</source>
     </message>
 </context>
 <context>
+    <name>FindWindow</name>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置換</translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation>検索する文字列:</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>置換後の文字列:</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>大文字と小文字を区別する</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文章</translation>
+    </message>
+    <message>
+        <source>After replacing</source>
+        <translation>置換後</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>%1行目</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Replace the checked places</source>
+        <translation>チェックした箇所を置換</translation>
+    </message>
+    <message>
+        <source>%1 found.</source>
+        <translation>%1件見つかりました。</translation>
+    </message>
+    <message>
+        <source>Not found.</source>
+        <translation>見つかりません。</translation>
+    </message>
+    <message>
+        <source>%1 replaced.</source>
+        <translation>%1件を置換しました。</translation>
+    </message>
+    <message>
+        <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
+        <translation>置換「%1」→「%2」</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>--lang: %1 is no language; use ja or en</source>
@@ -413,6 +581,64 @@ if %1</source>
     <message>
         <source>Language of the messages: ja or en (default: the locale).</source>
         <translation>メッセージの言語: ja か en（既定はロケールに従います）。</translation>
+    </message>
+</context>
+<context>
+    <name>PlayTest</name>
+    <message>
+        <source>Cannot make the folder: %1</source>
+        <translation>フォルダを作れません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot copy: %1</source>
+        <translation>コピーできません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot make the scratch folder: %1</source>
+        <translation>一時フォルダを作れません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot make the save folder: %1</source>
+        <translation>セーブフォルダを作れません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Flag %1</source>
+        <translation>フラグ%1</translation>
+    </message>
+    <message>
+        <source>First play</source>
+        <translation>初回プレイ</translation>
+    </message>
+    <message>
+        <source>After finishing</source>
+        <translation>クリア後</translation>
+    </message>
+    <message>
+        <source>Back to the shortest route&apos;s flags</source>
+        <translation>最短ルートのフラグに戻す</translation>
+    </message>
+    <message>
+        <source>The flags of the shortest route to this page.</source>
+        <translation>このページへの最短ルートのフラグです。</translation>
+    </message>
+    <message>
+        <source>No route reaches this page. All flags are 0.</source>
+        <translation>このページに届くルートはありません。フラグはすべて0です。</translation>
+    </message>
+    <message>
+        <source>Looking for the route…</source>
+        <translation>ルートを調べています…</translation>
+    </message>
+    <message>
+        <source>Flags set by hand.</source>
+        <translation>手で設定したフラグです。</translation>
     </message>
 </context>
 <context>
@@ -551,6 +777,144 @@ if %1</source>
     <message>
         <source>%1: cannot create the folder</source>
         <translation>%1: フォルダを作れません</translation>
+    </message>
+</context>
+<context>
+    <name>WebExport</name>
+    <message>
+        <source>%1: cannot write: %2</source>
+        <translation>%1: 書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1: 読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot run %1 to %2 (is it installed?)</source>
+        <translation>%2ための %1 を起動できません（インストールされていますか？）</translation>
+    </message>
+    <message>
+        <source>%1 failed to %2: %3</source>
+        <translation>%1 で%2ことができませんでした: %3</translation>
+    </message>
+    <message>
+        <source>%1: no such font (Debian package fonts-ipafont)</source>
+        <translation>%1: そのフォントはありません（Debian のパッケージ fonts-ipafont）</translation>
+    </message>
+    <message>
+        <source>subset %1</source>
+        <translation>%1 のサブセットを作る</translation>
+    </message>
+    <message>
+        <source>%1: no such soundfont (Debian package timgm6mb-soundfont)</source>
+        <translation>%1: そのサウンドフォントはありません（Debian のパッケージ timgm6mb-soundfont）</translation>
+    </message>
+    <message>
+        <source>%1: exists and is no web folder made by kestweb; choose another place or remove it</source>
+        <translation>%1: すでにあり、kestweb が作ったウェブフォルダではありません。別の場所を選ぶか、削除してください</translation>
+    </message>
+    <message>
+        <source>%1: cannot replace the folder</source>
+        <translation>%1: フォルダを置き換えられません</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the folder</source>
+        <translation>%1: フォルダを書き込めません</translation>
+    </message>
+    <message>
+        <source>%1: is a folder; give a zip file&apos;s name</source>
+        <translation>%1: フォルダです。zip ファイルの名前を指定してください</translation>
+    </message>
+    <message>
+        <source>write the zip file</source>
+        <translation>zip ファイルを書く</translation>
+    </message>
+    <message>
+        <source>%1: cannot replace the file</source>
+        <translation>%1: ファイルを置き換えられません</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the zip file</source>
+        <translation>%1: zip ファイルを書き込めません</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1: そのフォルダはありません</translation>
+    </message>
+    <message>
+        <source>%1: no story: none of date/SINARIO.DAT, date/SINARIO.DAT2, date/GAME.DAT and date/GAME.DAT2 is there</source>
+        <translation>%1: ストーリーがありません。date/SINARIO.DAT、date/SINARIO.DAT2、date/GAME.DAT、date/GAME.DAT2 のどれもありません</translation>
+    </message>
+    <message>
+        <source>%1: cannot write here: %2</source>
+        <translation>%1: ここには書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot write here</source>
+        <translation>%1: ここには書き込めません</translation>
+    </message>
+</context>
+<context>
+    <name>Workbench</name>
+    <message>
+        <source>Play from this page</source>
+        <translation>このページから再生</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Live check</source>
+        <translation>ライブチェック</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置換</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Could not play.
+</source>
+        <translation>再生できませんでした。
+</translation>
+    </message>
+    <message>
+        <source>The player is not there: %1</source>
+        <translation>プレイヤーが見つかりません: %1</translation>
+    </message>
+    <message>
+        <source>There are changes that are not saved.
+Save them before closing?</source>
+        <translation>セーブしていない変更があります。
+閉じる前にセーブしますか？</translation>
+    </message>
+    <message>
+        <source>Files saved with 暗号化してセーブ cannot be loaded by the editor, so they do not count as saved.</source>
+        <translation>「暗号化してセーブ」したファイルはエディタで読み込めないため、セーブには数えていません。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>セーブ</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -696,6 +1060,33 @@ A folder is written as the plain pair GAME.DAT2 and SINARIO.DAT2, date/ created 
     <message>
         <source>%1: %2 more texts like these</source>
         <translation>%1: 同じような文字列がほかに %2 個あります</translation>
+    </message>
+</context>
+<context>
+    <name>kestweb</name>
+    <message>
+        <source>Writes a web folder that plays the story of GAMEFOLDER in a browser: index.html, the reader and its engine, the story files, gra/ and bgm/, the fonts subset to the story&apos;s characters and the soundfont. Any static web server serves it; try it with
+  python3 -m http.server -d OUT
+Exit status: 0 written, 1 could not be written, 2 bad command line or game folder.</source>
+        <translation>GAMEFOLDER のストーリーをブラウザで読めるウェブフォルダを書き出します: index.html、リーダーとそのエンジン、ストーリーのファイル、gra/ と bgm/、ストーリーの文字だけに絞ったフォント、サウンドフォント。どんな静的ウェブサーバーでも配信できます。試すには
+  python3 -m http.server -d OUT
+終了コード: 0 書き出した、1 書き出せなかった、2 コマンドラインかゲームのフォルダの誤り。</translation>
+    </message>
+    <message>
+        <source>Write the web folder as one zip file OUT.</source>
+        <translation>ウェブフォルダを一つの zip ファイル OUT として書き出します。</translation>
+    </message>
+    <message>
+        <source>The game folder: date/, gra/ and bgm/.</source>
+        <translation>ゲームのフォルダ（date/、gra/、bgm/ のあるフォルダ）。</translation>
+    </message>
+    <message>
+        <source>The web folder (or zip file) to write.</source>
+        <translation>書き出すウェブフォルダ（または zip ファイル）。</translation>
+    </message>
+    <message>
+        <source>give GAMEFOLDER and OUT (see --help)</source>
+        <translation>GAMEFOLDER と OUT を指定してください（--help を見てください）</translation>
     </message>
 </context>
 </TS>

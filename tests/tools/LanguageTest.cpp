@@ -216,7 +216,22 @@ TEST_F(Tools, EachToolSpeaksTheLocalesLanguageOrTheOneAskedFor) {
          "Write the kit's icon into FILE.png.",
          "キットのアイコンを FILE.png に書き出します。"},
     };
-    for (const ToolCase& c : cases) {
+    std::vector<ToolCase> all(std::begin(cases), std::end(cases));
+#ifdef KESTWEB_PATH
+    all.push_back({"kestweb error exit",
+                   KESTWEB_PATH,
+                   {missing, dir.file(QStringLiteral("web"))},
+                   2,
+                   "missing: no such folder",
+                   "missing: そのフォルダはありません"});
+    all.push_back({"kestweb help",
+                   KESTWEB_PATH,
+                   {QStringLiteral("--help")},
+                   0,
+                   "Write the web folder as one zip file OUT.",
+                   "ウェブフォルダを一つの zip ファイル OUT として書き出します。"});
+#endif
+    for (const ToolCase& c : all) {
         SCOPED_TRACE(c.name);
         const Outcome en = run(c.program, c.args, kEnglish);
         const Outcome ja = run(c.program, c.args, kJapanese);

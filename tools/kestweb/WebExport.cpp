@@ -4,6 +4,7 @@
 #include "platform/DesktopFiles.h"
 #include "platform/QtText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -24,6 +25,11 @@ namespace {
 const QString kManifest = QStringLiteral("story.json");
 const QString kGenerator = QStringLiteral("kestweb");
 
+// A message for the author in the program's language.
+QString said(const char* text) {
+    return QCoreApplication::translate("WebExport", text);
+}
+
 Outcome failed(const QString& error) {
     return {Outcome::Failed, error};
 }
@@ -31,7 +37,8 @@ Outcome failed(const QString& error) {
 bool writeFile(const QString& path, const QByteArray& bytes, QString& error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = QStringLiteral("%1: cannot write: %2").arg(path, file.errorString());
+        error = said(QT_TRANSLATE_NOOP("WebExport", "%1: cannot write: %2"))
+                    .arg(path, file.errorString());
         return false;
     }
     return true;
@@ -40,7 +47,8 @@ bool writeFile(const QString& path, const QByteArray& bytes, QString& error) {
 bool copyFile(const QString& from, const QString& to, QString& error) {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1: cannot read: %2").arg(from, source.errorString());
+        error = said(QT_TRANSLATE_NOOP("WebExport", "%1: cannot read: %2"))
+                    .arg(from, source.errorString());
         return false;
     }
     QDir().mkpath(QFileInfo(to).absolutePath());
@@ -86,12 +94,13 @@ bool run(const QString& program, const QStringList& args, const QString& working
     process.setWorkingDirectory(workingDir);
     process.start(program, args);
     if (!process.waitForStarted()) {
-        error = QStringLiteral("cannot run %1 to %2 (is it installed?)").arg(program, what);
+        error = said(QT_TRANSLATE_NOOP("WebExport", "cannot run %1 to %2 (is it installed?)"))
+                    .arg(program, what);
         return false;
     }
     if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
-        error = QStringLiteral("%1 failed to %2: %3")
+        error = said(QT_TRANSLATE_NOOP("WebExport", "%1 failed to %2: %3"))
                     .arg(program, what,
                          QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
         return false;
@@ -151,8 +160,8 @@ Outcome layOut(const QString& game, const QString& dir, const QString& work,
 
     QFile page(QDir(sources.reader).filePath(QStringLiteral("index.html")));
     if (!page.open(QIODevice::ReadOnly))
-        return failed(
-            QStringLiteral("%1: cannot read: %2").arg(page.fileName(), page.errorString()));
+        return failed(said(QT_TRANSLATE_NOOP("WebExport", "%1: cannot read: %2"))
+                          .arg(page.fileName(), page.errorString()));
     const QByteArray html = page.readAll().replace("@TITLE@", htmlEscaped(title).toUtf8());
     if (!writeFile(QDir(dir).filePath(QStringLiteral("index.html")), html, error))
         return failed(error);
@@ -188,14 +197,15 @@ Outcome layOut(const QString& game, const QString& dir, const QString& work,
     } fonts[] = {{sources.mincho, "fonts/mincho.woff2"}, {sources.gothic, "fonts/gothic.woff2"}};
     for (const auto& font : fonts) {
         if (!QFileInfo(font.face).isFile())
-            return failed(
-                QStringLiteral("%1: no such font (Debian package fonts-ipafont)").arg(font.face));
+            return failed(said(QT_TRANSLATE_NOOP("WebExport",
+                                                 "%1: no such font (Debian package fonts-ipafont)"))
+                              .arg(font.face));
         const QString output = QDir(dir).filePath(QString::fromLatin1(font.name));
         if (!run(sources.subsetter,
                  {font.face, QStringLiteral("--text-file=") + characters,
                   QStringLiteral("--output-file=") + output, QStringLiteral("--flavor=woff2"),
                   QStringLiteral("--no-hinting"), QStringLiteral("--desubroutinize")},
-                 work, QStringLiteral("subset %1").arg(font.face), error))
+                 work, said(QT_TRANSLATE_NOOP("WebExport", "subset %1")).arg(font.face), error))
             return failed(error);
     }
     if (!copyFile(sources.fontLicense, QDir(dir).filePath(QStringLiteral("fonts/LICENSE.txt")),
@@ -203,8 +213,10 @@ Outcome layOut(const QString& game, const QString& dir, const QString& work,
         return failed(error);
 
     if (!QFileInfo(sources.soundfont).isFile())
-        return failed(QStringLiteral("%1: no such soundfont (Debian package timgm6mb-soundfont)")
-                          .arg(sources.soundfont));
+        return failed(
+            said(QT_TRANSLATE_NOOP("WebExport",
+                                   "%1: no such soundfont (Debian package timgm6mb-soundfont)"))
+                .arg(sources.soundfont));
     if (!copyFile(sources.soundfont, QDir(dir).filePath(QStringLiteral("music/default-GM.sf2")),
                   error))
         return failed(error);
@@ -226,19 +238,20 @@ Outcome moveInto(const QString& staged, const QString& out, const QString& work)
     QString old;
     if (target.exists()) {
         if (!target.isDir() || !madeByKestweb(out))
-            return {
-                Outcome::BadInput,
-                QStringLiteral("%1: exists and is no web folder made by kestweb; choose another "
-                               "place or remove it")
-                    .arg(out)};
+            return {Outcome::BadInput,
+                    said(QT_TRANSLATE_NOOP(
+                             "WebExport", "%1: exists and is no web folder made by kestweb; choose "
+                                          "another place or remove it"))
+                        .arg(out)};
         old = QDir(work).filePath(QStringLiteral("previous"));
         if (!QDir().rename(out, old))
-            return failed(QStringLiteral("%1: cannot replace the folder").arg(out));
+            return failed(
+                said(QT_TRANSLATE_NOOP("WebExport", "%1: cannot replace the folder")).arg(out));
     }
     if (!QDir().rename(staged, out)) {
         if (!old.isEmpty())
             QDir().rename(old, out);
-        return failed(QStringLiteral("%1: cannot write the folder").arg(out));
+        return failed(said(QT_TRANSLATE_NOOP("WebExport", "%1: cannot write the folder")).arg(out));
     }
     if (!old.isEmpty())
         QDir(old).removeRecursively();
@@ -249,22 +262,24 @@ Outcome zipInto(const QString& staged, const QString& out, const QString& work,
                 const Sources& sources) {
     if (QFileInfo(out).isDir())
         return {Outcome::BadInput,
-                QStringLiteral("%1: is a folder; give a zip file's name").arg(out)};
+                said(QT_TRANSLATE_NOOP("WebExport", "%1: is a folder; give a zip file's name"))
+                    .arg(out)};
     const QString zipped = QDir(work).filePath(QStringLiteral("web.zip"));
     QString error;
     if (!run(sources.zip,
              {QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("-X"),
               QStringLiteral("-D"), zipped, QStringLiteral(".")},
-             staged, QStringLiteral("write the zip file"), error))
+             staged, said(QT_TRANSLATE_NOOP("WebExport", "write the zip file")), error))
         return failed(error);
     QFile::remove(out + QStringLiteral(".kestweb-old"));
     const bool replacing = QFileInfo::exists(out);
     if (replacing && !QFile::rename(out, out + QStringLiteral(".kestweb-old")))
-        return failed(QStringLiteral("%1: cannot replace the file").arg(out));
+        return failed(said(QT_TRANSLATE_NOOP("WebExport", "%1: cannot replace the file")).arg(out));
     if (!QFile::rename(zipped, out)) {
         if (replacing)
             QFile::rename(out + QStringLiteral(".kestweb-old"), out);
-        return failed(QStringLiteral("%1: cannot write the zip file").arg(out));
+        return failed(
+            said(QT_TRANSLATE_NOOP("WebExport", "%1: cannot write the zip file")).arg(out));
     }
     if (replacing)
         QFile::remove(out + QStringLiteral(".kestweb-old"));
@@ -275,29 +290,34 @@ Outcome zipInto(const QString& staged, const QString& out, const QString& work,
 
 Outcome exportWeb(const QString& game, const QString& out, bool zip, const Sources& sources) {
     if (!QFileInfo(game).isDir())
-        return {Outcome::BadInput, QStringLiteral("%1: no such folder").arg(game)};
+        return {Outcome::BadInput,
+                said(QT_TRANSLATE_NOOP("WebExport", "%1: no such folder")).arg(game)};
     if (!hasStory(game))
         return {Outcome::BadInput,
-                QStringLiteral("%1: no story: none of date/SINARIO.DAT, date/SINARIO.DAT2, "
-                               "date/GAME.DAT and date/GAME.DAT2 is there")
+                said(QT_TRANSLATE_NOOP("WebExport",
+                                       "%1: no story: none of date/SINARIO.DAT, date/SINARIO.DAT2, "
+                                       "date/GAME.DAT and date/GAME.DAT2 is there"))
                     .arg(game)};
     const QFileInfo target(out);
     const QString parent = target.absolutePath();
     if (!QFileInfo(parent).isDir())
-        return {Outcome::BadInput, QStringLiteral("%1: no such folder").arg(parent)};
+        return {Outcome::BadInput,
+                said(QT_TRANSLATE_NOOP("WebExport", "%1: no such folder")).arg(parent)};
     if (target.exists() && !zip && !(target.isDir() && madeByKestweb(out)))
         return {Outcome::BadInput,
-                QStringLiteral("%1: exists and is no web folder made by kestweb; choose another "
-                               "place or remove it")
+                said(QT_TRANSLATE_NOOP("WebExport",
+                                       "%1: exists and is no web folder made by kestweb; choose "
+                                       "another place or remove it"))
                     .arg(out)};
 
     // Everything is written beside out first, so that out changes in one step or not at all.
     QTemporaryDir work(QDir(parent).filePath(QStringLiteral(".%1-XXXXXX").arg(target.fileName())));
     if (!work.isValid())
-        return failed(QStringLiteral("%1: cannot write here: %2").arg(parent, work.errorString()));
+        return failed(said(QT_TRANSLATE_NOOP("WebExport", "%1: cannot write here: %2"))
+                          .arg(parent, work.errorString()));
     const QString staged = work.filePath(QStringLiteral("web"));
     if (!QDir().mkpath(staged))
-        return failed(QStringLiteral("%1: cannot write here").arg(parent));
+        return failed(said(QT_TRANSLATE_NOOP("WebExport", "%1: cannot write here")).arg(parent));
     if (Outcome laid = layOut(game, staged, work.path(), sources); laid.status != Outcome::Done)
         return laid;
     return zip ? zipInto(staged, out, work.path(), sources) : moveInto(staged, out, work.path());
