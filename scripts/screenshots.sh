@@ -19,19 +19,31 @@ shoot() {
   local work; work=$(mktemp -d)
   # A fresh copy of the folder keeps the reader's saves in the game folder untouched.
   cp -r "$game/." "$work/"
-  Xvfb :97 -screen 0 "${SCREEN:-1280x900}x24" -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb picks a free display and says its number once it is ready.
+  Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x900}x24" -nolisten tcp 3>"$work.display" \
+    >/dev/null 2>&1 &
   local xvfb=$!
-  sleep 1
-  (cd "$work" && DISPLAY=:97 exec "./$program" >/dev/null 2>&1) &
+  for _ in $(seq 100); do
+    [ -s "$work.display" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -1 "$work.display")"
+  # The editor speaks Japanese, as to a Japanese author. Asked on the command line: a locale
+  # that the machine has not generated would leave the program in the C locale, where its
+  # windows' Japanese names reach xdotool garbled.
+  local -a args=()
+  case "$program" in kestedit*) args=(--lang ja) ;; esac
+  (cd "$work" && exec "./$program" "${args[@]}" >"$work.log" 2>&1) &
   local app=$!
   local win=""
   for _ in $(seq 100); do
-    win=$(DISPLAY=:97 xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -1 || true)
+    win=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -1 || true)
     [ -n "$win" ] && break
     sleep 0.1
   done
   if [ -z "$win" ]; then
     echo "screenshots: $program showed no window" >&2
+    cat "$work.log" >&2
     kill "$app" "$xvfb" 2>/dev/null || true
     return 1
   fi
@@ -39,25 +51,30 @@ shoot() {
   for step in "$@"; do
     case "$step" in
       wait:*) sleep "${step#wait:}" ;;
-      key:*) DISPLAY=:97 xdotool key "${step#key:}"; sleep 0.5 ;;
-      type:*) DISPLAY=:97 xdotool type --delay 100 "${step#type:}"; sleep 0.5 ;;
+      key:*) xdotool key "${step#key:}"; sleep 0.5 ;;
+      type:*) xdotool type --delay 100 "${step#type:}"; sleep 0.5 ;;
       window:*)
-        win=$(DISPLAY=:97 xdotool search --all --onlyvisible --pid "$app" --name "^${step#window:}\$" 2>/dev/null | head -1 || true)
+        # A busy machine may take a while to open the window.
+        for _ in $(seq 50); do
+          win=$(xdotool search --all --onlyvisible --pid "$app" --name "^${step#window:}\$" 2>/dev/null | head -1 || true)
+          [ -n "$win" ] && break
+          sleep 0.2
+        done
         [ -n "$win" ] || { echo "screenshots: $program showed no window ${step#window:}" >&2; kill "$app" "$xvfb" 2>/dev/null || true; return 1; }
         sleep 0.5 ;;
-      keydown:*) DISPLAY=:97 xdotool keydown "${step#keydown:}"; sleep 0.5 ;;
+      keydown:*) xdotool keydown "${step#keydown:}"; sleep 0.5 ;;
       *) IFS=, read -r x y b <<<"$step"
-         DISPLAY=:97 xdotool mousemove --window "$win" "$x" "$y" click "${b:-1}"
+         xdotool mousemove --window "$win" "$x" "$y" click "${b:-1}"
          sleep 1.2 ;;
     esac
   done
-  DISPLAY=:97 import -window "$win" "$out/$name.png"
+  import -window "$win" "$out/$name.png"
   echo "$out/$name.png"
   kill "$app" 2>/dev/null || true
   sleep 0.3
   kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
-  rm -rf "$work"
+  rm -rf "$work" "$work.display" "$work.log"
 }
 
 start=300,328 forward=598,440 choice1=100,304
@@ -88,7 +105,7 @@ shoot editor-replace kestedit 448,12 526,72 30,45 key:ctrl+h window:置換 type:
 
 # The demo story's map, drawn by the story checker.
 kestcheck=$(dirname "$game")/bin/kestcheck
-[ -x "$kestcheck" ] && "$kestcheck" --map "$out/story-map.svg" "$game" >/dev/null && echo "$out/story-map.svg"
+[ -x "$kestcheck" ] && "$kestcheck" --lang en --map "$out/story-map.svg" "$game" >/dev/null && echo "$out/story-map.svg"
 
 # The web reader in a desktop browser's window and a phone's, from the web folder beside the game
 # folder.
