@@ -130,6 +130,14 @@ Text ReadingEngine::volumeIndicator() const {
     return u"音量 " + number(settings.volume) + u"/" + number(ReaderSettings::kVolumeSteps);
 }
 
+void ReadingEngine::FullScreenLeft() {
+    finishTransition();
+    if (!settings.fullScreen)
+        return;
+    settings.fullScreen = false;
+    saveSettings();
+}
+
 void ReadingEngine::saveSettings() {
     // A setting that cannot be kept still holds for this run.
     writeSettingsFile(*services_.files, folder_, settings);
