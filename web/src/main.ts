@@ -306,6 +306,10 @@ class WebReader implements Target {
   comforts(): Comforts {
     return this.reader.comforts();
   }
+  // Every file the reader wrote so far is in the browser's storage, to be there after a reload.
+  settled(): Promise<void> {
+    return this.storage.settled();
+  }
   musicStatus(): ReturnType<Music['status']> {
     return this.music.status();
   }

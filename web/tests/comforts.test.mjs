@@ -240,6 +240,7 @@ describe('the reader at the keyboard', () => {
       assert.equal((await overlay(page)).details.text, o.details.text);
 
       // The title's slot labels: L shows them, the arrows move over both columns.
+      await page.evaluate(() => window.kest.settled());
       await page.reload();
       await openReader(page, server.url);
       await press(page, 'l');
@@ -308,6 +309,7 @@ describe('skip and auto on the page\'s timers', () => {
       assert.equal((await state(page)).currentPage, 3);
 
       // The pages read are kept: on the next visit they turn by themselves while Ctrl is held.
+      await page.evaluate(() => window.kest.settled());
       await page.reload();
       await openReader(page, server.url);
       await press(page, 'Enter');
@@ -382,6 +384,7 @@ describe('the volume and full screen', () => {
       // The level goes by itself.
       await page.waitForFunction(() => document.querySelectorAll('.comforts .indicator')[1].hidden);
 
+      await page.evaluate(() => window.kest.settled());
       await page.reload();
       await openReader(page, server.url);
       await click(page, 'start');
