@@ -12,21 +12,11 @@ namespace kest {
 
 namespace {
 
-// In pixels of the 640 x 456 layout; drawn enlarged with the page.
-constexpr int kIndicatorTop = 429; // below the ninth line, between the arrows
-constexpr int kIndicatorHeight = 22;
-constexpr int kModeLeft = 44;     // right of the back arrow
-constexpr int kVolumeRight = 560; // left of the forward arrow
-constexpr int kIndicatorPixels = 15;
-constexpr int kHelpPixels = 15;
-constexpr int kHelpRow = 22;
-constexpr int kDetailsPixels = 15;
-constexpr layout::Rect kHelpBox{36, 14, 568, 428};
+namespace comfort = layout::comfort;
 
-const QColor kPanel(0, 0, 0, 215);
-// The help's many lines read better on a nearly opaque panel.
-const QColor kHelpPanel(0, 0, 0, 235);
-const QColor kFocus(255, 210, 74);
+QColor colour(std::uint32_t argb) {
+    return QColor::fromRgba(argb);
+}
 
 QFont gothic(const ViewScale& view, int pixels, bool bold = false) {
     QFont font(kGothicFamily);
@@ -35,10 +25,11 @@ QFont gothic(const ViewScale& view, int pixels, bool bold = false) {
     return font;
 }
 
-void panel(QPainter& painter, const QRectF& rect, double radius, const QColor& colour = kPanel) {
+void panel(QPainter& painter, const QRectF& rect, double radius,
+           std::uint32_t argb = comfort::kPanel) {
     QPainterPath path;
     path.addRoundedRect(rect, radius, radius);
-    painter.fillPath(path, colour);
+    painter.fillPath(path, colour(argb));
 }
 
 } // namespace
@@ -73,14 +64,15 @@ void ComfortLayer::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     const ViewScale& view = look_.view;
     if (!look_.focus.isEmpty()) {
-        const double width = std::max(2.0, 2 * view.factor);
-        painter.setPen(QPen(kFocus, width));
-        painter.setBrush(QColor(255, 210, 74, 48));
+        const double width = std::max(double(comfort::kFocusPen), comfort::kFocusPen * view.factor);
+        painter.setPen(QPen(colour(comfort::kFocusColour), width));
+        painter.setBrush(colour(comfort::kFocusFill));
         painter.drawRoundedRect(QRectF(look_.focus).adjusted(-width, -width / 2, width, width / 2),
-                                3 * view.factor, 3 * view.factor);
+                                comfort::kFocusRadius * view.factor,
+                                comfort::kFocusRadius * view.factor);
     }
-    paintIndicator(painter, look_.mode, kModeLeft, false);
-    paintIndicator(painter, look_.volume, kVolumeRight, true);
+    paintIndicator(painter, look_.mode, comfort::kModeLeft, false);
+    paintIndicator(painter, look_.volume, comfort::kVolumeRight, true);
     paintDetails(painter);
     if (look_.help)
         paintHelp(painter);
@@ -90,14 +82,14 @@ void ComfortLayer::paintIndicator(QPainter& painter, const QString& text, int x,
     if (text.isEmpty())
         return;
     const ViewScale& view = look_.view;
-    painter.setFont(gothic(view, kIndicatorPixels, true));
-    const int padding = view.length(8);
+    painter.setFont(gothic(view, comfort::kIndicatorPixels, true));
+    const int padding = view.length(comfort::kIndicatorPadding);
     const int width = painter.fontMetrics().horizontalAdvance(text) + 2 * padding;
-    QRect box = view.inWindow({x, kIndicatorTop, 0, kIndicatorHeight});
+    QRect box = view.inWindow({x, comfort::kIndicatorTop, 0, comfort::kIndicatorHeight});
     box.setWidth(width);
     if (fromRight)
         box.moveRight(box.left());
-    panel(painter, box, view.length(6));
+    panel(painter, box, view.length(comfort::kIndicatorRadius));
     painter.setPen(Qt::white);
     painter.drawText(box, Qt::AlignCenter, text);
 }
@@ -106,9 +98,9 @@ void ComfortLayer::paintDetails(QPainter& painter) {
     if (look_.details.isEmpty())
         return;
     const ViewScale& view = look_.view;
-    painter.setFont(gothic(view, kDetailsPixels));
+    painter.setFont(gothic(view, comfort::kDetailsPixels));
     const QFontMetrics metrics = painter.fontMetrics();
-    const int padding = view.length(6);
+    const int padding = view.length(comfort::kDetailsPadding);
     int width = 0;
     for (const QString& line : look_.details)
         width = std::max(width, metrics.horizontalAdvance(line));
@@ -116,13 +108,14 @@ void ComfortLayer::paintDetails(QPainter& painter) {
               int(look_.details.size()) * metrics.height() + 2 * padding);
     // Under the label, or over it where the frame ends; always inside the frame.
     const QRect frame = view.shownRect();
-    box.moveTopLeft(look_.detailsAnchor.bottomLeft() + QPoint(0, view.length(4)));
+    const int gap = view.length(comfort::kDetailsGap);
+    box.moveTopLeft(look_.detailsAnchor.bottomLeft() + QPoint(0, gap));
     if (box.bottom() > frame.bottom())
-        box.moveBottom(look_.detailsAnchor.top() - view.length(4));
+        box.moveBottom(look_.detailsAnchor.top() - gap);
     if (box.right() > frame.right())
         box.moveRight(frame.right());
     box.moveLeft(std::max(box.left(), frame.left()));
-    panel(painter, box, view.length(4));
+    panel(painter, box, view.length(comfort::kDetailsRadius));
     painter.setPen(Qt::white);
     int y = box.top() + padding;
     for (const QString& line : look_.details) {
@@ -134,20 +127,20 @@ void ComfortLayer::paintDetails(QPainter& painter) {
 
 void ComfortLayer::paintHelp(QPainter& painter) {
     const ViewScale& view = look_.view;
-    const QRect box = view.inWindow(kHelpBox);
-    panel(painter, box, view.length(8), kHelpPanel);
+    const QRect box = view.inWindow(comfort::kHelpBox);
+    panel(painter, box, view.length(comfort::kHelpRadius), comfort::kHelpPanel);
     painter.setPen(Qt::white);
-    const int left = box.left() + view.length(16);
-    const int meaningLeft = box.left() + view.length(236);
-    int y = box.top() + view.length(10);
-    painter.setFont(gothic(view, kHelpPixels + 2, true));
-    painter.drawText(QRect(left, y, box.width(), view.length(kHelpRow + 4)),
+    const int left = box.left() + view.length(comfort::kHelpIndent);
+    const int meaningLeft = box.left() + view.length(comfort::kHelpMeaning);
+    int y = box.top() + view.length(comfort::kHelpTop);
+    painter.setFont(gothic(view, comfort::kHelpHeadingPixels, true));
+    painter.drawText(QRect(left, y, box.width(), view.length(comfort::kHelpHeadingRow)),
                      Qt::AlignLeft | Qt::AlignVCenter, toQString(helpHeading()));
-    y += view.length(kHelpRow + 8);
-    painter.setFont(gothic(view, kHelpPixels));
+    y += view.length(comfort::kHelpHeadingRow + comfort::kHelpHeadingGap);
+    painter.setFont(gothic(view, comfort::kHelpPixels));
     for (const HelpLine& line : helpLines()) {
-        const int row = view.length(kHelpRow);
-        painter.setPen(kFocus);
+        const int row = view.length(comfort::kHelpRow);
+        painter.setPen(colour(comfort::kFocusColour));
         painter.drawText(QRect(left, y, meaningLeft - left, row), Qt::AlignLeft | Qt::AlignVCenter,
                          toQString(line.keys));
         painter.setPen(Qt::white);

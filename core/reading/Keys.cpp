@@ -178,7 +178,7 @@ const std::vector<HelpLine>& helpLines() {
         {u"A", u"オート（自動でページを進める）"},
         {u"＋・－・M", u"音量を上げる・下げる・ミュート"},
         {u"F11・Alt+Enter", u"全画面"},
-        {u"Ctrl+1・2・3", u"ウィンドウを1倍・2倍・3倍に"},
+        {u"Ctrl+1・2・3", u"ウィンドウを1倍・2倍・3倍に", true},
         {u"F1", u"このヘルプ"},
     };
     return lines;

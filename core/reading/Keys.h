@@ -110,6 +110,9 @@ bool keyRepeats(Key key);
 struct HelpLine {
     Text keys;
     Text meaning;
+    // The keys of the window's size: a front end whose host sizes the window (a browser tab)
+    // leaves these keys to it and their line out of its help.
+    bool windowSize = false;
 };
 const std::vector<HelpLine>& helpLines();
 Text helpHeading();

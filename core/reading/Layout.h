@@ -59,6 +59,51 @@ constexpr int pixelsOfPoints(int points) {
     return points * 96 / 72;
 }
 
+// What the reader's comforts put in front of the page, in "ＭＳ Ｐゴシック" at pixel sizes;
+// enlarged with the page. Colours are 0xAARRGGBB.
+namespace comfort {
+
+// The keyboard focus: a rounded frame around the focused line or slot label, its pen outside
+// the control's rectangle and a faint fill inside.
+inline constexpr std::uint32_t kFocusColour = 0xFFFFD24A;
+inline constexpr std::uint32_t kFocusFill = 0x30FFD24A;
+inline constexpr int kFocusPen = 2;
+inline constexpr int kFocusRadius = 3;
+
+// The panels behind the indicators and the details; the help's many lines read better on a
+// nearly opaque one.
+inline constexpr std::uint32_t kPanel = 0xD7000000;
+inline constexpr std::uint32_t kHelpPanel = 0xEB000000;
+
+// "スキップ" / "オート" and the volume's level: below the ninth line, between the arrows.
+inline constexpr int kIndicatorTop = 429;
+inline constexpr int kIndicatorHeight = 22;
+inline constexpr int kModeLeft = 44;     // right of the back arrow
+inline constexpr int kVolumeRight = 560; // left of the forward arrow: the box's last column
+inline constexpr int kIndicatorPixels = 15;
+inline constexpr int kIndicatorPadding = 8;
+inline constexpr int kIndicatorRadius = 6;
+
+// The keys' help: the heading, then a row for each line, the keys in the focus' colour.
+inline constexpr Rect kHelpBox{36, 14, 568, 428};
+inline constexpr int kHelpRadius = 8;
+inline constexpr int kHelpIndent = 16;   // the keys, from the box's left
+inline constexpr int kHelpMeaning = 236; // what they do, from the box's left
+inline constexpr int kHelpTop = 10;
+inline constexpr int kHelpPixels = 15;
+inline constexpr int kHelpHeadingPixels = 17;
+inline constexpr int kHelpRow = 22;
+inline constexpr int kHelpHeadingRow = 26;
+inline constexpr int kHelpHeadingGap = 4; // below the heading's row
+
+// A slot's details: under the slot's label, or over it where the frame ends.
+inline constexpr int kDetailsPixels = 15;
+inline constexpr int kDetailsPadding = 6;
+inline constexpr int kDetailsGap = 4;
+inline constexpr int kDetailsRadius = 4;
+
+} // namespace comfort
+
 } // namespace kest::layout
 
 namespace kest {

@@ -36,9 +36,13 @@ std::optional<TimerDue> ReadingEngine::autoTurnDue() const {
 }
 
 int ReadingEngine::autoTurnDelay() const {
+    // Story files pad their lines with blanks, which take no time to read.
+    const auto blank = [](char16_t c) { return c == u' ' || c == u'\u3000'; };
     std::size_t characters = 0;
     for (const TextLine& line : mes)
-        characters += characterCount(line.text);
+        characters +=
+            characterCount(line.text) -
+            static_cast<std::size_t>(std::count_if(line.text.begin(), line.text.end(), blank));
     return kAutoBaseDelay + kAutoDelayPerCharacter * static_cast<int>(characters);
 }
 
@@ -128,6 +132,14 @@ Text ReadingEngine::volumeIndicator() const {
     if (settings.muted)
         return u"ミュート";
     return u"音量 " + number(settings.volume) + u"/" + number(ReaderSettings::kVolumeSteps);
+}
+
+void ReadingEngine::FullScreenLeft() {
+    finishTransition();
+    if (!settings.fullScreen)
+        return;
+    settings.fullScreen = false;
+    saveSettings();
 }
 
 void ReadingEngine::saveSettings() {

@@ -199,6 +199,9 @@ public:
     void AutoTurn();            // once autoTurnDue()'s delay has passed
     void HideVolumeIndicator(); // once volumeIndicatorDue()'s delay has passed
     void CloseHelp();           // a click on the help
+    // The window left full screen without the reader's keys (a browser's own key, a request the
+    // browser refused): the setting follows, so that the next F11 asks for full screen again.
+    void FullScreenLeft();
 
     ReaderScreen readerScreen() const;
     FocusList focusList() const;  // the entries on screen that the focus moves over

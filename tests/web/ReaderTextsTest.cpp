@@ -1,5 +1,5 @@
 // The web folder's fonts are subset to the story's characters and to web/reader-texts.txt: every
-// text the engine itself puts on the lines must be there, or a menu shows empty boxes.
+// text the engine itself shows must be there, or a menu or the keys' help shows empty boxes.
 #include "core/reading/ReadingEngine.h"
 #include "core/text/TextUtil.h"
 #include "tests/support/MemoryFiles.h"
@@ -42,10 +42,29 @@ TEST(ReaderTexts, HoldEveryCharacterTheEngineShowsOfItsOwn) {
     }
     ASSERT_GT(shown.size(), 30u); // the walk reached the menus
 
+    // The comforts' texts, which the page draws in front of the lines: the keys' help and the
+    // indicators of skip, auto and the volume.
+    auto add = [&](const Text& text) { shown.insert(text.begin(), text.end()); };
+    add(helpHeading());
+    for (const HelpLine& line : helpLines()) {
+        add(line.keys);
+        add(line.meaning);
+    }
+    for (const Key key : {Key::Tab, Key::Tab, Key::A, Key::Minus, Key::M}) {
+        e.KeyPress(key);
+        add(e.modeIndicator());
+        add(e.volumeIndicator());
+    }
+    EXPECT_NE(e.volumeIndicator(), Text());
+
+    // kestweb adds the printable ASCII characters to every subset.
     const std::u16string texts = readerTexts();
-    for (const char16_t c : shown)
-        EXPECT_NE(texts.find(c), std::u16string::npos)
-            << "web/reader-texts.txt lacks " << toUtf8(std::u16string(1, c));
+    for (const char16_t c : shown) {
+        if (c > u'~') {
+            EXPECT_NE(texts.find(c), std::u16string::npos)
+                << "web/reader-texts.txt lacks " << toUtf8(std::u16string(1, c));
+        }
+    }
 }
 
 } // namespace

@@ -5,9 +5,12 @@
 #include "core/story/StoryFiles.h"
 #include "core/text/TextUtil.h"
 #include "tests/support/TestPictures.h"
+#include "web/core/WebKeys.h"
 #include "web/core/WebReader.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,8 +29,14 @@ public:
     void stop(int handle) override { calls.push_back("stop " + std::to_string(handle)); }
     void close(int handle) override { calls.push_back("close " + std::to_string(handle)); }
     bool playing(int) override { return stillPlaying; }
+    void setVolume(int v) override {
+        calls.push_back("volume " + std::to_string(v));
+        level = v;
+    }
+    int volume() override { return level; }
     std::vector<std::string> calls;
     bool stillPlaying = true;
+    int level = 1000;
 };
 
 // The RGBA bytes a browser hands over for a picture.
@@ -57,9 +66,12 @@ protected:
         reader.files.put(u"gra/title.bmp", test::bmpOf(title));
         reader.files.put(u"gra/bg1.bmp", test::bmpOf(background));
         reader.files.put(u"bgm/bgm2.mid", smf());
-        reader.files.persist = [this](const Path& path, std::string_view bytes) {
+        reader.files.persist = [this](const Path& path, std::string_view bytes,
+                                      web::WebFiles::Time written) {
             persisted.emplace_back(path, Bytes(bytes));
+            persistedAt.push_back(written);
         };
+        reader.files.now = [this] { return clock; };
     }
 
     void decodeAll() {
@@ -74,6 +86,8 @@ protected:
     RecordingMusic music;
     WebReader reader{music};
     std::vector<std::pair<Path, Bytes>> persisted;
+    std::vector<web::WebFiles::Time> persistedAt;
+    web::WebFiles::Time clock = 1'700'000'000'000;
 };
 
 TEST_F(WebReaderTest, ShowsThePicturesThePageDecodedAndThePageItLeadsTo) {
@@ -157,12 +171,11 @@ TEST_F(WebReaderTest, KeepsEveryWriteOfTheReaderAndListsTheReadersFiles) {
     const struct {
         const char16_t* path;
         bool readers;
-    } cases[] = {{u"save/flag0.DAT", true},  {u"save/flag8.DAT", true},
-                 {u"save/flag9.DAT", false}, {u"save/flag10.DAT", false},
-                 {u"date/GAME.DAT", false},  {u"save/flag1.dat", false},
-                 {u"flag1.DAT", false},      {u"save/../date/GAME.DAT", false},
-                 {u"save/seen.DAT", true},   {u"save/settings.DAT", true},
-                 {u"save/seen.dat", false},  {u"seen.DAT", false}};
+    } cases[] = {
+        {u"save/flag0.DAT", true},    {u"save/flag8.DAT", true},         {u"save/flag9.DAT", false},
+        {u"save/flag10.DAT", false},  {u"date/GAME.DAT", false},         {u"save/flag1.dat", false},
+        {u"flag1.DAT", false},        {u"save/../date/GAME.DAT", false}, {u"save/seen.DAT", true},
+        {u"save/settings.DAT", true}, {u"save/seen.dat", false},         {u"seen.DAT", false}};
     for (const auto& c : cases)
         EXPECT_EQ(web::isReaderFile(c.path), c.readers) << toUtf8(c.path);
 }
@@ -196,11 +209,14 @@ TEST(WebMci, AnswersCommandsAsTheDesktopSequencerDoes) {
         int result;
     } cases[] = {
         {"play midifile from 0", kMciUnknownAlias},
+        {"setaudio midifile volume to 500", kMciUnknownAlias},
         {"open bgm/none.mid type sequencer alias midifile", kMciCannotOpen},
         {"open bgm/text.mid type sequencer alias midifile", kMciCannotOpen},
         {"open bgm/bgm1.mid type sequencer alias midifile", kMciOk},
         {"open bgm/bgm1.mid type sequencer alias MIDIFILE", kMciAliasInUse},
         {"play MidiFile from 0", kMciOk},
+        {"setaudio midifile volume to 700", kMciOk},
+        {"setaudio midifile volume to 1001", kMciUnknownCommand},
         {"pause midifile", kMciUnknownCommand},
         {"stop midifile ", kMciOk},
         {"close midifile", kMciOk},
@@ -208,7 +224,8 @@ TEST(WebMci, AnswersCommandsAsTheDesktopSequencerDoes) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(send(c.command), c.result) << c.command;
-    EXPECT_EQ(music.calls, (std::vector<std::string>{"open 1 26", "play 1", "stop 1", "close 1"}));
+    EXPECT_EQ(music.calls,
+              (std::vector<std::string>{"open 1 26", "play 1", "volume 700", "stop 1", "close 1"}));
 
     ASSERT_EQ(send("open bgm/bgm1.mid type sequencer alias midifile"), kMciOk);
     char reply[16] = "XXXXXXXXXXXXXXX";
@@ -217,6 +234,97 @@ TEST(WebMci, AnswersCommandsAsTheDesktopSequencerDoes) {
         ASSERT_EQ(mci.mciSend("status midifile mode", reply, 15), kMciOk);
         EXPECT_STREQ(reply, playing ? "playing" : "stopped");
     }
+    // The volume as the music reads it back, which a piece opened later keeps.
+    music.level = 300;
+    ASSERT_EQ(mci.mciSend("status midifile volume", reply, 15), kMciOk);
+    EXPECT_STREQ(reply, "300");
+}
+
+TEST_F(WebReaderTest, ReadsTheMusicsVolumeFromTheSettingsWhenAPieceOpens) {
+    ReaderSettings settings;
+    settings.volume = 4;
+    reader.files.put(u"save/settings.DAT", encodeSettings(settings));
+    decodeAll();
+    reader.start();
+    ReadingEngine& e = reader.engine();
+    e.StartLabelClick();
+    e.finishTransition();
+    e.ForwardArrowRelease(); // page 1: music 2
+    e.finishTransition();
+    EXPECT_EQ(music.calls, (std::vector<std::string>{"open 1 26", "volume 400", "play 1"}));
+}
+
+// The names web/src/keys.ts gives the browser's keys: each names one key of the engine, and
+// together they name every key the engine knows.
+TEST(WebKeys, ThePagesNamesReachEveryKeyOfTheEngine) {
+    const char* const names[] = {"Enter",  "Space",  "Escape", "Backspace", "Tab",      "Up",
+                                 "Down",   "Left",   "Right",  "PageUp",    "PageDown", "Digit0",
+                                 "Digit1", "Digit2", "Digit3", "Digit4",    "Digit5",   "Digit6",
+                                 "Digit7", "Digit8", "Digit9", "A",         "H",        "L",
+                                 "M",      "Plus",   "Minus",  "F1",        "F11",      "Control"};
+    std::set<Key> named;
+    for (const char* name : names) {
+        const Key key = web::keyNamed(name);
+        EXPECT_NE(key, Key::Other) << name;
+        EXPECT_TRUE(named.insert(key).second) << name << " names a key named already";
+    }
+    EXPECT_EQ(named.size(), static_cast<std::size_t>(Key::Control)) << "a key without a name";
+    for (const char* other : {"Other", "", "enter", "Digit", "Digit10", "F12", "Shift", "a"})
+        EXPECT_EQ(web::keyNamed(other), Key::Other) << other;
+}
+
+TEST_F(WebReaderTest, AHeldKeyActsAgainOnlyWhereTheDesktopsKeyRepeats) {
+    decodeAll();
+    reader.start();
+    ReadingEngine& e = reader.engine();
+    reader.keyPress(Key::F1, {}, false);
+    reader.keyPress(Key::F1, {}, true);
+    EXPECT_TRUE(e.helpShown) << "F1 held keeps the help it opened";
+    reader.keyPress(Key::F1, {}, false);
+    EXPECT_FALSE(e.helpShown);
+    reader.keyPress(Key::Enter, {}, true);
+    EXPECT_TRUE(e.titlepic.shown) << "a held Enter starts nothing";
+    reader.keyPress(Key::Minus, {}, false);
+    reader.keyPress(Key::Minus, {}, true);
+    reader.keyPress(Key::Minus, {}, true);
+    EXPECT_EQ(e.settings.volume, 7);
+}
+
+TEST_F(WebReaderTest, ASlotsTimeIsWhenTheReaderSavedItAlsoOnTheNextVisit) {
+    decodeAll();
+    reader.start();
+    ReadingEngine& e = reader.engine();
+    e.StartLabelClick();
+    e.finishTransition();
+    e.ToggleMenu(MouseButton::Right);
+    e.LinePress(1, MouseButton::Left); // セーブ
+    const web::WebFiles::Time saved = clock;
+    e.LinePress(3, MouseButton::Left);
+    ASSERT_EQ(persisted.back().first, u"save/flag3.DAT");
+    EXPECT_EQ(persistedAt.back(), saved);
+    const std::int64_t nanoseconds = 1'000'000;
+    ASSERT_TRUE(e.slotDetails(3));
+    EXPECT_EQ(e.slotDetails(3)->saved, saved * nanoseconds);
+
+    // The next visit: the page brings the slot back with its time; a slot brought in without
+    // one (an imported save) is as new as a file copied into a folder.
+    RecordingMusic otherMusic;
+    WebReader next{otherMusic};
+    const web::WebFiles::Time later = saved + 86'400'000;
+    next.files.now = [later] { return later; };
+    for (const auto& [path, bytes] : reader.files.files)
+        next.files.put(path, bytes,
+                       path == u"save/flag3.DAT" ? std::optional(saved) : std::nullopt);
+    next.files.put(u"save/flag5.DAT", *reader.files.get(u"save/flag3.DAT"));
+    next.start();
+    EXPECT_EQ(next.engine().slotDetails(3)->saved, saved * nanoseconds);
+    EXPECT_EQ(next.engine().slotDetails(5)->saved, later * nanoseconds);
+
+    // Written twice in one millisecond, the file still changes its stamp, so that whoever keeps
+    // what it held reads it again.
+    const std::optional<FileStamp> before = next.files.stamp(u"save/flag5.DAT");
+    next.files.writeAtomically(u"save/flag5.DAT", *reader.files.get(u"save/flag3.DAT"), true);
+    EXPECT_NE(next.files.stamp(u"save/flag5.DAT"), before);
 }
 
 } // namespace

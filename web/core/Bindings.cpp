@@ -2,6 +2,7 @@
 // over as pixels, the reader's input as calls, and what the reader sees read back.
 #include "core/reading/Layout.h"
 #include "core/text/TextUtil.h"
+#include "web/core/WebKeys.h"
 #include "web/core/WebReader.h"
 
 #include <emscripten/bind.h>
@@ -31,7 +32,7 @@ Path pathOf(const std::string& utf8) {
 }
 
 // The page's music player behind the sequencer: a script object with open, play, stop, close and
-// playing, each taking the piece's handle.
+// playing, each taking the piece's handle, and setVolume and volume for every piece.
 class ScriptMusic final : public MusicOutput {
 public:
     explicit ScriptMusic(val music) : music_(std::move(music)) {}
@@ -42,6 +43,8 @@ public:
     void stop(int handle) override { music_.call<void>("stop", handle); }
     void close(int handle) override { music_.call<void>("close", handle); }
     bool playing(int handle) override { return music_.call<bool>("playing", handle); }
+    void setVolume(int volume) override { music_.call<void>("setVolume", volume); }
+    int volume() override { return music_.call<int>("volume"); }
 
 private:
     val music_;
@@ -60,17 +63,33 @@ MouseButton buttonOf(int button) {
     }
 }
 
+val timerDue(const std::optional<TimerDue>& due) {
+    if (!due)
+        return val::null();
+    val v = val::object();
+    v.set("delay", due->delay);
+    v.set("serial", static_cast<double>(due->serial));
+    return v;
+}
+
 class Reader {
 public:
-    // music: the page's music player; persist(path, bytes): keeps a file the reader wrote.
+    // music: the page's music player; persist(path, bytes, written): keeps a file the reader
+    // wrote, with its time in milliseconds since the epoch.
     Reader(val music, val persist) : music_(std::move(music)), reader_(music_) {
-        reader_.files.persist = [persist](const Path& path, std::string_view bytes) {
-            persist(toUtf8(path), copyOf(bytes));
+        reader_.files.persist = [persist](const Path& path, std::string_view bytes,
+                                          WebFiles::Time written) {
+            persist(toUtf8(path), copyOf(bytes), static_cast<double>(written));
         };
     }
 
-    void putFile(const std::string& path, const val& bytes) {
-        reader_.files.put(pathOf(path), bytesOf(bytes));
+    // written: when the reader wrote a file kept from an earlier visit; undefined for a file that
+    // arrives now.
+    void putFile(const std::string& path, const val& bytes, const val& written) {
+        std::optional<WebFiles::Time> time;
+        if (written.isNumber())
+            time = static_cast<WebFiles::Time>(written.as<double>());
+        reader_.files.put(pathOf(path), bytesOf(bytes), time);
     }
     // A file the reader brings back from an export: kept, and persisted like a write.
     bool importFile(const std::string& path, const val& bytes) {
@@ -116,6 +135,15 @@ public:
     void continueLabelClick() { engine().ContinueLabelClick(); }
     void slotLabelClick(int i) { engine().SlotLabelClick(i); }
     void loopMusic() { engine().LoopMusic(); }
+    void keyPress(const std::string& key, bool ctrl, bool alt, bool shift, bool repeat) {
+        reader_.keyPress(keyNamed(key), {ctrl, alt, shift}, repeat);
+    }
+    void keyRelease(const std::string& key) { engine().KeyRelease(keyNamed(key)); }
+    void wheelRoll(bool up) { engine().WheelRoll(up ? Wheel::Up : Wheel::Down); }
+    void autoTurn() { engine().AutoTurn(); }
+    void hideVolumeIndicator() { engine().HideVolumeIndicator(); }
+    void closeHelp() { engine().CloseHelp(); }
+    void fullScreenLeft() { engine().FullScreenLeft(); }
 
     bool transitionPending() { return engine().transitionPending(); }
     int nextPause() { return engine().nextPause(); }
@@ -158,6 +186,40 @@ public:
         v.set("title", toUtf8(e.story.title));
         return v;
     }
+    // What the reader's comforts show and the waits the page times for the engine.
+    val comforts() {
+        ReadingEngine& e = engine();
+        val settings = val::object();
+        settings.set("scale", e.settings.scale);
+        settings.set("fullScreen", e.settings.fullScreen);
+        settings.set("volume", e.settings.volume);
+        settings.set("muted", e.settings.muted);
+        val v = val::object();
+        v.set("focusedLine", e.focusedLine());
+        v.set("focusedSlotLabel", e.focusedSlotLabel());
+        v.set("help", e.helpShown);
+        v.set("mode", toUtf8(e.modeIndicator()));
+        v.set("volume", toUtf8(e.volumeIndicator()));
+        v.set("autoTurnDue", timerDue(e.autoTurnDue()));
+        v.set("volumeIndicatorDue", timerDue(e.volumeIndicatorDue()));
+        v.set("settings", settings);
+        return v;
+    }
+    int slotAtLine(int line) { return engine().slotAtLine(line); }
+    // {page, comment, saved}: saved in milliseconds since the epoch, or null; null for a slot
+    // that holds no page to load.
+    val slotDetails(int n) {
+        const std::optional<SlotDetails> details = engine().slotDetails(n);
+        if (!details)
+            return val::null();
+        val v = val::object();
+        v.set("page", static_cast<int>(details->page));
+        v.set("comment", toUtf8(details->comment));
+        v.set("saved", details->saved ? val(static_cast<double>(*details->saved / kNanoPerMilli))
+                                      : val::null());
+        return v;
+    }
+
     // The reading's state, for the page's own checks: page, flags and history.
     val state() {
         ReadingEngine& e = engine();
@@ -174,6 +236,9 @@ public:
         s.set("m", static_cast<int>(e.m));
         s.set("f", static_cast<int>(e.f));
         s.set("cleared", static_cast<int>(e.cleared));
+        s.set("skipMode", e.skipMode);
+        s.set("skipHeld", e.skipHeld);
+        s.set("autoMode", e.autoMode);
         return s;
     }
     // RGBA views into the module's memory: valid until the next call into it.
@@ -188,6 +253,8 @@ public:
     }
 
 private:
+    static constexpr std::int64_t kNanoPerMilli = 1'000'000;
+
     ReadingEngine& engine() { return reader_.engine(); }
 
     // {width, height, rgba}; a null picture has width and height 0.
@@ -211,6 +278,40 @@ val rect(const layout::Rect& r) {
     v.set("y", r.y);
     v.set("width", r.width);
     v.set("height", r.height);
+    return v;
+}
+
+// What the comforts put in front of the page, where and how it looks; colours as 0xAARRGGBB.
+val layoutOfComforts() {
+    namespace c = layout::comfort;
+    val v = val::object();
+    v.set("focusColour", c::kFocusColour);
+    v.set("focusFill", c::kFocusFill);
+    v.set("focusPen", c::kFocusPen);
+    v.set("focusRadius", c::kFocusRadius);
+    v.set("panel", c::kPanel);
+    v.set("helpPanel", c::kHelpPanel);
+    v.set("indicatorTop", c::kIndicatorTop);
+    v.set("indicatorHeight", c::kIndicatorHeight);
+    v.set("modeLeft", c::kModeLeft);
+    v.set("volumeRight", c::kVolumeRight);
+    v.set("indicatorPixels", c::kIndicatorPixels);
+    v.set("indicatorPadding", c::kIndicatorPadding);
+    v.set("indicatorRadius", c::kIndicatorRadius);
+    v.set("helpBox", rect(c::kHelpBox));
+    v.set("helpRadius", c::kHelpRadius);
+    v.set("helpIndent", c::kHelpIndent);
+    v.set("helpMeaning", c::kHelpMeaning);
+    v.set("helpTop", c::kHelpTop);
+    v.set("helpPixels", c::kHelpPixels);
+    v.set("helpHeadingPixels", c::kHelpHeadingPixels);
+    v.set("helpRow", c::kHelpRow);
+    v.set("helpHeadingRow", c::kHelpHeadingRow);
+    v.set("helpHeadingGap", c::kHelpHeadingGap);
+    v.set("detailsPixels", c::kDetailsPixels);
+    v.set("detailsPadding", c::kDetailsPadding);
+    v.set("detailsGap", c::kDetailsGap);
+    v.set("detailsRadius", c::kDetailsRadius);
     return v;
 }
 
@@ -238,6 +339,24 @@ val layoutOfControls() {
     v.set("slots", slots);
     v.set("linePixels", layout::pixelsOfPoints(layout::kLinePoints));
     v.set("titleLabelPixels", layout::pixelsOfPoints(layout::kTitleLabelPoints));
+    v.set("comfort", layoutOfComforts());
+    return v;
+}
+
+// The keys' help of the page, whose window the browser sizes: Ctrl+1..3 stay the browser's.
+val helpOfKeys() {
+    val lines = val::array();
+    for (const HelpLine& line : helpLines()) {
+        if (line.windowSize)
+            continue;
+        val l = val::object();
+        l.set("keys", toUtf8(line.keys));
+        l.set("meaning", toUtf8(line.meaning));
+        lines.call<void>("push", l);
+    }
+    val v = val::object();
+    v.set("heading", toUtf8(helpHeading()));
+    v.set("lines", lines);
     return v;
 }
 
@@ -245,6 +364,7 @@ val layoutOfControls() {
 
 EMSCRIPTEN_BINDINGS(kest_reader) {
     emscripten::function("layout", &layoutOfControls);
+    emscripten::function("help", &helpOfKeys);
     emscripten::class_<Reader>("Reader")
         .constructor<val, val>()
         .function("putFile", &Reader::putFile)
@@ -267,6 +387,16 @@ EMSCRIPTEN_BINDINGS(kest_reader) {
         .function("continueLabelClick", &Reader::continueLabelClick)
         .function("slotLabelClick", &Reader::slotLabelClick)
         .function("loopMusic", &Reader::loopMusic)
+        .function("keyPress", &Reader::keyPress)
+        .function("keyRelease", &Reader::keyRelease)
+        .function("wheelRoll", &Reader::wheelRoll)
+        .function("autoTurn", &Reader::autoTurn)
+        .function("hideVolumeIndicator", &Reader::hideVolumeIndicator)
+        .function("closeHelp", &Reader::closeHelp)
+        .function("fullScreenLeft", &Reader::fullScreenLeft)
+        .function("comforts", &Reader::comforts)
+        .function("slotAtLine", &Reader::slotAtLine)
+        .function("slotDetails", &Reader::slotDetails)
         .function("transitionPending", &Reader::transitionPending)
         .function("nextPause", &Reader::nextPause)
         .function("nextFrame", &Reader::nextFrame)

@@ -3,6 +3,8 @@
 #include "core/reading/MciCommand.h"
 #include "core/text/Cp932.h"
 
+#include <string>
+
 namespace kest::web {
 
 namespace {
@@ -42,6 +44,12 @@ int WebMci::mciSend(const Bytes& command, char* reply, int replyLength) {
         return kMciOk;
     case MciCommand::Verb::Status:
         writeMciReply(reply, replyLength, output_.playing(handle) ? "playing" : "stopped");
+        return kMciOk;
+    case MciCommand::Verb::SetVolume:
+        output_.setVolume(c.volume);
+        return kMciOk;
+    case MciCommand::Verb::StatusVolume:
+        writeMciReply(reply, replyLength, std::to_string(output_.volume()));
         return kMciOk;
     default:
         return kMciUnknownCommand;

@@ -18,6 +18,10 @@ public:
     virtual void close(int handle) = 0;
     // True while the piece plays, and while it waits for the synthesiser to start it.
     virtual bool playing(int handle) = 0;
+    // Every piece's loudness, 0 silent to 1000 full, now and for pieces opened later; read back
+    // from the synthesiser once there is one.
+    virtual void setVolume(int volume) = 0;
+    virtual int volume() = 0;
 };
 
 // The player's command strings on the page's music: the same parser, devices and answers as the

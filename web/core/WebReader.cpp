@@ -17,6 +17,12 @@ void WebReader::start() {
     engine_ = std::make_unique<ReadingEngine>(Path(), std::move(services));
 }
 
+void WebReader::keyPress(Key key, KeyModifiers modifiers, bool repeat) {
+    if (repeat && !keyRepeats(key))
+        return;
+    engine_->KeyPress(key, modifiers);
+}
+
 bool WebReader::pictureWanted(const Path& path) const {
     const Bytes* bytes = files.get(path);
     return bytes && bytes->size() <= kLargestPictureFile && bmpComplete(*bytes) &&

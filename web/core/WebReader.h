@@ -28,6 +28,11 @@ public:
     // The program ended (the ending clicked, or the reader quit): no further input is handled.
     bool ended() const { return ended_; }
 
+    // A key pressed. The keyboard's repeats of a held key act again only for the keys that the
+    // desktop's window repeats (the arrows, the page keys, the volume): F1 held must not close
+    // the help it opened.
+    void keyPress(Key key, KeyModifiers modifiers, bool repeat);
+
     // A picture file the browser should decode: it exists, and its bytes are a whole BMP that has
     // not been decoded yet. Other files are no pictures, as on the desktop.
     bool pictureWanted(const Path& path) const;

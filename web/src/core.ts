@@ -34,6 +34,50 @@ export interface ReaderState {
   m: number;
   f: number;
   cleared: number;
+  skipMode: boolean;
+  skipHeld: boolean;
+  autoMode: boolean;
+}
+
+// A wait the page times for the engine; another serial means the wait began again.
+export interface TimerDue {
+  delay: number;
+  serial: number;
+}
+
+export interface ReaderSettings {
+  scale: number;
+  fullScreen: boolean;
+  volume: number; // 0..10
+  muted: boolean;
+}
+
+// What the reader's comforts show in front of the page.
+export interface Comforts {
+  focusedLine: number; // -1 for none
+  focusedSlotLabel: number; // -1 for none
+  help: boolean;
+  mode: string; // "スキップ", "オート" or empty
+  volume: string; // the volume's level while shown, else empty
+  autoTurnDue: TimerDue | null;
+  volumeIndicatorDue: TimerDue | null;
+  settings: ReaderSettings;
+}
+
+export interface SlotDetails {
+  page: number;
+  comment: string;
+  saved: number | null; // milliseconds since the epoch
+}
+
+export interface HelpLine {
+  keys: string;
+  meaning: string;
+}
+
+export interface Help {
+  heading: string;
+  lines: HelpLine[];
 }
 
 export interface PictureView {
@@ -49,10 +93,13 @@ export interface MusicOutput {
   stop(handle: number): void;
   close(handle: number): void;
   playing(handle: number): boolean;
+  setVolume(volume: number): void; // 0..1000, every piece
+  volume(): number;
 }
 
 export interface Reader {
-  putFile(path: string, bytes: Uint8Array): void;
+  // written: when the reader wrote a file kept from an earlier visit.
+  putFile(path: string, bytes: Uint8Array, written: number | undefined): void;
   importFile(path: string, bytes: Uint8Array): boolean;
   readerFiles(): (string | Uint8Array)[];
   fileBytes(path: string): Uint8Array | null;
@@ -73,6 +120,13 @@ export interface Reader {
   continueLabelClick(): void;
   slotLabelClick(i: number): void;
   loopMusic(): void;
+  keyPress(key: string, ctrl: boolean, alt: boolean, shift: boolean, repeat: boolean): void;
+  keyRelease(key: string): void;
+  wheelRoll(up: boolean): void;
+  autoTurn(): void;
+  hideVolumeIndicator(): void;
+  closeHelp(): void;
+  fullScreenLeft(): void;
 
   transitionPending(): boolean;
   nextPause(): number;
@@ -80,6 +134,9 @@ export interface Reader {
 
   view(): ReaderView;
   state(): ReaderState;
+  comforts(): Comforts;
+  slotAtLine(line: number): number; // the slot a press on the line saves or loads, 0 for none
+  slotDetails(n: number): SlotDetails | null;
   frame(): Uint8Array;
   titlePicture(): PictureView;
   arrowPicture(i: number): PictureView | null;
@@ -87,9 +144,10 @@ export interface Reader {
 
 export interface CoreModule {
   layout(): Layout;
+  help(): Help;
   Reader: new (
     music: MusicOutput,
-    persist: (path: string, bytes: Uint8Array) => void,
+    persist: (path: string, bytes: Uint8Array, written: number) => void,
   ) => Reader;
 }
 
@@ -126,4 +184,36 @@ export interface Layout {
   slots: Rect[];
   linePixels: number;
   titleLabelPixels: number;
+  comfort: ComfortLayout;
+}
+
+// The comforts' places and looks from the core's layout; colours as 0xAARRGGBB.
+export interface ComfortLayout {
+  focusColour: number;
+  focusFill: number;
+  focusPen: number;
+  focusRadius: number;
+  panel: number;
+  helpPanel: number;
+  indicatorTop: number;
+  indicatorHeight: number;
+  modeLeft: number;
+  volumeRight: number; // the volume box's last column
+  indicatorPixels: number;
+  indicatorPadding: number;
+  indicatorRadius: number;
+  helpBox: Rect;
+  helpRadius: number;
+  helpIndent: number;
+  helpMeaning: number;
+  helpTop: number;
+  helpPixels: number;
+  helpHeadingPixels: number;
+  helpRow: number;
+  helpHeadingRow: number;
+  helpHeadingGap: number;
+  detailsPixels: number;
+  detailsPadding: number;
+  detailsGap: number;
+  detailsRadius: number;
 }

@@ -2,15 +2,22 @@
 // input waits, as it waits in the desktop's blocked window, and is hit-tested when the change is
 // over, so that it reaches the page the change led to.
 import { Button } from './core';
-import { forBrowser, keyInput, type KeyInput, type WheelInput } from './keys';
+import { WheelTurn, keyInput, keyOwner, type KeyInput, type WheelInput } from './keys';
 import type { Control, View } from './view';
 
 export type PointerInput = { button: number; x: number; y: number; time: number };
+// What the page's timers and the browser tell the engine: a wait it asked for is over, or the
+// page left full screen by the browser's own means.
+export type SignalInput = {
+  kind: 'signal';
+  name: 'autoTurn' | 'hideVolumeIndicator' | 'fullScreenLeft';
+};
 export type RawInput =
   | ({ kind: 'down' } & PointerInput)
   | ({ kind: 'up' } & PointerInput)
   | KeyInput
-  | WheelInput;
+  | WheelInput
+  | SignalInput;
 
 // What the input layer does to the reading.
 export interface Target {
@@ -45,7 +52,7 @@ export class PressRules {
     private readonly target: Target,
   ) {}
 
-  handle(input: RawInput): void {
+  handle(input: Exclude<RawInput, SignalInput>): void {
     if (input.kind === 'down') this.down(input);
     else if (input.kind === 'up') this.up(input);
     else this.target.key(input);
@@ -105,6 +112,8 @@ export function listen(stage: HTMLElement, feed: (input: RawInput) => void): voi
 
   stage.addEventListener('pointerdown', (e) => {
     e.preventDefault();
+    // Keys go to the reading again, not to a save bar's button pressed before.
+    if (document.activeElement instanceof HTMLElement) document.activeElement.blur();
     if (e.pointerType === 'touch') {
       const touch: Touch = { x: e.clientX, y: e.clientY, timer: 0, long: false, cancelled: false };
       touch.timer = window.setTimeout(() => {
@@ -151,19 +160,33 @@ export function listen(stage: HTMLElement, feed: (input: RawInput) => void): voi
   stage.addEventListener('pointerup', (e) => end(e, false));
   stage.addEventListener('pointercancel', (e) => end(e, true));
   stage.addEventListener('contextmenu', (e) => e.preventDefault());
+  let ctrlHeld = false;
   window.addEventListener('keydown', (e) => {
-    if (forBrowser(e)) return;
-    e.preventDefault();
+    const owner = keyOwner(e);
+    if (owner === 'page') return;
+    if (owner === 'reader') e.preventDefault();
+    if (e.key === 'Control') ctrlHeld = true;
     feed(keyInput(e, 'key'));
   });
   window.addEventListener('keyup', (e) => {
-    if (!forBrowser(e)) feed(keyInput(e, 'keyup'));
+    if (keyOwner(e) !== 'reader') return;
+    if (e.key === 'Control') ctrlHeld = false;
+    feed(keyInput(e, 'keyup'));
   });
+  // Ctrl let go in another window never reaches this one: skipping must not go on for ever.
+  window.addEventListener('blur', () => {
+    if (!ctrlHeld) return;
+    ctrlHeld = false;
+    feed({ kind: 'keyup', key: 'Control', ctrl: false, alt: false, shift: false, repeat: false });
+  });
+  const wheel = new WheelTurn();
   stage.addEventListener(
     'wheel',
     (e) => {
+      if (e.ctrlKey) return; // the browser's zoom
       e.preventDefault();
-      if (e.deltaY !== 0) feed({ kind: 'wheel', up: e.deltaY < 0 });
+      const roll = wheel.roll(e);
+      if (roll) feed({ kind: 'wheel', up: roll === 'up' });
     },
     { passive: false },
   );

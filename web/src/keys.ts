@@ -29,6 +29,8 @@ const named: Record<string, string> = {
   PageUp: 'PageUp',
   PageDown: 'PageDown',
   '+': 'Plus',
+  // "+" shares its key with "=" on many keyboards.
+  '=': 'Plus',
   '-': 'Minus',
   F1: 'F1',
   F11: 'F11',
@@ -48,22 +50,49 @@ export function keyName(e: Pick<KeyboardEvent, 'key' | 'code'>): string {
   return 'Other';
 }
 
-// Keys the page leaves to the browser: none is pressed in a text box, and the browser's own
-// shortcuts (reload, developer tools, zoom) keep working.
-export function forBrowser(e: KeyboardEvent): boolean {
-  if (e.target instanceof HTMLInputElement || e.target instanceof HTMLButtonElement) return true;
-  if ((e.ctrlKey || e.metaKey) && e.key !== 'Control' && !/^(?:Digit|Key[AHLM])/.test(e.code))
-    return true;
-  return e.key === 'F5' || e.key === 'F12';
+// Who a key press belongs to:
+// - 'reader': a key the engine uses; the browser's own action for it is prevented;
+// - 'browser': the browser's shortcuts (Ctrl and Alt with a key, Ctrl+1..3 among them, as the
+//   stage already fits the window, F5, F12, ...) and keys the engine has no use for; the engine
+//   still hears of the press as a key it does not name, which closes the help and tells it
+//   that Ctrl went with another key rather than being held to skip;
+// - 'page': a key pressed on the save bar's buttons, or with the system's own modifier.
+export function keyOwner(e: KeyboardEvent): 'reader' | 'browser' | 'page' {
+  if (e.target instanceof HTMLInputElement || e.target instanceof HTMLButtonElement) return 'page';
+  if (e.metaKey) return 'page';
+  if (e.key === 'Control') return 'reader';
+  if (e.ctrlKey) return 'browser';
+  if (e.altKey) return e.key === 'Enter' ? 'reader' : 'browser';
+  return keyName(e) === 'Other' ? 'browser' : 'reader';
 }
 
 export function keyInput(e: KeyboardEvent, kind: 'key' | 'keyup'): KeyInput {
   return {
     kind,
-    key: keyName(e),
+    key: keyOwner(e) === 'reader' ? keyName(e) : 'Other',
     ctrl: e.ctrlKey,
     alt: e.altKey,
     shift: e.shiftKey,
     repeat: e.repeat,
   };
+}
+
+// Fine-grained wheels and touch pads add up to whole notches, as on the desktop; browsers give a
+// mouse's notch as 50 to 120 pixels, or as lines or a page. One event turns one notch at most.
+const kNotch: Record<number, number> = { 0: 50, 1: 1, 2: 1 };
+
+export class WheelTurn {
+  private turn = 0;
+
+  // The roll of one wheel event: 'up', 'down' or nothing yet.
+  roll(e: Pick<WheelEvent, 'deltaY' | 'deltaMode'>): 'up' | 'down' | null {
+    if (e.deltaY === 0) return null;
+    // A turn the other way starts afresh.
+    if (Math.sign(e.deltaY) !== Math.sign(this.turn)) this.turn = 0;
+    this.turn += e.deltaY;
+    if (Math.abs(this.turn) < (kNotch[e.deltaMode] ?? 1)) return null;
+    const up = this.turn < 0;
+    this.turn = 0;
+    return up ? 'up' : 'down';
+  }
 }

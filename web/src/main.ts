@@ -1,7 +1,7 @@
 // The web reader: the story folder that kestweb laid out, read by the engine compiled for the
 // browser, drawn in the page and driven by the reader's mouse, touch and keys.
-import { loadCore, type Reader, type ReaderState, type ReaderView } from './core';
-import { PressRules, listen, type RawInput, type Target } from './input';
+import { loadCore, type Comforts, type Reader, type ReaderState, type ReaderView, type TimerDue } from './core';
+import { PressRules, listen, type RawInput, type SignalInput, type Target } from './input';
 import type { KeyInput, WheelInput } from './keys';
 import { Music } from './music';
 import { decodePicture } from './pictures';
@@ -16,13 +16,6 @@ interface Manifest {
   folder: string;
   title: string;
   files: string[]; // date/, gra/ and bgm/ files, relative to the page
-}
-
-// The engine's key events, by the names of web/src/keys.ts.
-interface KeyEvents {
-  keyPress(key: string, ctrl: boolean, alt: boolean, shift: boolean, repeat: boolean): void;
-  keyRelease(key: string): void;
-  wheelRoll(up: boolean): void;
 }
 
 // Files the title screen needs; everything else is fetched and decoded while it is shown.
@@ -71,6 +64,13 @@ class WebReader implements Target {
   lastInput = { work: 0, wall: 0 };
   private readonly rules: PressRules;
   private shown: ReaderView;
+  // The engine's waits, each timed until it sends its event.
+  private readonly waits = {
+    autoTurn: { timer: 0, serial: -1 },
+    hideVolumeIndicator: { timer: 0, serial: -1 },
+  };
+  private gestured = false;
+  private fullAsked = false; // full screen as the page last asked the browser for it
 
   constructor(
     private readonly reader: Reader,
@@ -83,11 +83,22 @@ class WebReader implements Target {
     this.rules = new PressRules(screen, this);
     this.shown = screen.render(reader);
     this.setUpBar();
+    document.addEventListener('fullscreenchange', () => {
+      // Left by the browser's own means (its Esc key): the reader's setting follows.
+      if (!screen.isFullScreen() && this.fullAsked) {
+        this.fullAsked = false;
+        this.feed({ kind: 'signal', name: 'fullScreenLeft' });
+      }
+    });
   }
 
   feed(input: RawInput): void {
     if (this.ended) return;
-    if (input.kind === 'down' || input.kind === 'key') void this.music.unlock(); // a gesture
+    if (input.kind === 'down' || input.kind === 'key') {
+      // A gesture: the browser allows sound and full screen from now on.
+      this.gestured = true;
+      void this.music.unlock();
+    }
     this.queue.push(input);
     void this.pump();
   }
@@ -101,7 +112,8 @@ class WebReader implements Target {
     const start = performance.now();
     this.work = 0;
     while (this.queue.length > 0 && !this.ended) {
-      this.timed(() => this.rules.handle(this.queue.shift()!));
+      const input = this.queue.shift()!;
+      this.timed(() => (input.kind === 'signal' ? this.signal(input) : this.rules.handle(input)));
       await this.afterEvent();
     }
     this.lastInput = { work: this.work, wall: performance.now() - start };
@@ -136,6 +148,45 @@ class WebReader implements Target {
     this.shown = this.screen.render(this.reader);
     this.updateLoop();
     this.updateBar();
+    this.followComforts(this.reader.comforts());
+  }
+
+  private signal(input: SignalInput): void {
+    const r = this.reader;
+    if (input.name === 'autoTurn') r.autoTurn();
+    else if (input.name === 'hideVolumeIndicator') r.hideVolumeIndicator();
+    else r.fullScreenLeft();
+  }
+
+  // The engine's waits on the page's timers, and full screen as the reader's setting asks.
+  private followComforts(c: Comforts): void {
+    this.arm('autoTurn', c.autoTurnDue);
+    this.arm('hideVolumeIndicator', c.volumeIndicatorDue);
+    const wanted = c.settings.fullScreen;
+    // The browser allows full screen only in a gesture; a setting kept from an earlier visit
+    // waits for the reader's first one.
+    if (wanted === this.fullAsked || !this.gestured) return;
+    this.fullAsked = wanted;
+    void this.screen.setFullScreen(wanted).then((done) => {
+      if (!done && wanted && this.fullAsked) {
+        this.fullAsked = false;
+        this.feed({ kind: 'signal', name: 'fullScreenLeft' });
+      }
+    });
+  }
+
+  // Starts the timer for a wait the engine asks for, unless it is timing that wait already.
+  private arm(name: keyof WebReader['waits'], due: TimerDue | null): void {
+    const wait = this.waits[name];
+    if (due && wait.timer && wait.serial === due.serial) return;
+    clearTimeout(wait.timer);
+    wait.timer = 0;
+    if (!due) return;
+    wait.serial = due.serial;
+    wait.timer = window.setTimeout(() => {
+      wait.timer = 0;
+      this.feed({ kind: 'signal', name });
+    }, due.delay);
   }
 
   // The engine's 50 ms music timer; a tick that falls in a page change waits for its end, as on
@@ -165,6 +216,8 @@ class WebReader implements Target {
         return r.forwardArrowPress();
       case 'back':
         return r.backArrowPress();
+      case 'help':
+        return r.closeHelp();
       default:
         return; // the title screen's controls act on a click
     }
@@ -191,12 +244,11 @@ class WebReader implements Target {
     }
   }
 
-  // Keys and the wheel go to the engine's own key events, where the core has them.
   key(input: KeyInput | WheelInput): void {
-    const engine = this.reader as Reader & Partial<KeyEvents>;
-    if (input.kind === 'wheel') engine.wheelRoll?.(input.up);
-    else if (input.kind === 'keyup') engine.keyRelease?.(input.key);
-    else engine.keyPress?.(input.key, input.ctrl, input.alt, input.shift, input.repeat);
+    const r = this.reader;
+    if (input.kind === 'wheel') r.wheelRoll(input.up);
+    else if (input.kind === 'keyup') r.keyRelease(input.key);
+    else r.keyPress(input.key, input.ctrl, input.alt, input.shift, input.repeat);
   }
 
   // --- The program's end -------------------------------------------------------------------
@@ -205,6 +257,7 @@ class WebReader implements Target {
     this.ended = true;
     this.queue.length = 0;
     clearInterval(this.loopTimer);
+    for (const wait of Object.values(this.waits)) clearTimeout(wait.timer);
     this.music.silence();
     document.getElementById('reader')!.hidden = true;
     document.getElementById('ended')!.hidden = false;
@@ -249,6 +302,13 @@ class WebReader implements Target {
   }
   view(): ReaderView {
     return this.reader.view();
+  }
+  comforts(): Comforts {
+    return this.reader.comforts();
+  }
+  // Every file the reader wrote so far is in the browser's storage, to be there after a reload.
+  settled(): Promise<void> {
+    return this.storage.settled();
   }
   musicStatus(): ReturnType<Music['status']> {
     return this.music.status();
@@ -297,17 +357,17 @@ async function boot(): Promise<void> {
   }
   const music = new Music();
   const store = await storage;
-  const reader = new core.Reader(music, (path, bytes) => void store.save(path, bytes));
+  const reader = new core.Reader(music, (path, bytes, written) => void store.save(path, bytes, written));
   // Each file is handed over, and each picture decoded, as soon as it arrives. A file that could
   // not be fetched is a missing file, as on the desktop.
   await Promise.all([
     ...first.map(async (path, i) => {
       const bytes = await firstFetched[i];
       if (!bytes) return;
-      reader.putFile(path, bytes);
+      reader.putFile(path, bytes, undefined);
       if (path.startsWith('gra/')) await decodePicture(reader, path, bytes);
     }),
-    store.load().then((files) => files.forEach(([path, bytes]) => reader.putFile(path, bytes))),
+    store.load().then((files) => files.forEach((f) => reader.putFile(f.path, f.bytes, f.written))),
   ]);
   performance.mark('kest-decoded');
   reader.start();
@@ -315,9 +375,10 @@ async function boot(): Promise<void> {
   performance.mark('kest-fonts');
 
   const root = document.getElementById('screen')!;
-  const view = new View(root, core.layout());
+  const view = new View(root, core.layout(), core.help());
   const fit = () => view.fit(document.getElementById('savebar')!.offsetHeight || 48);
   window.addEventListener('resize', fit);
+  document.addEventListener('fullscreenchange', fit);
   fit();
 
   // The rest of the folder, once the title screen is painted; input waits for it, since the
@@ -333,7 +394,7 @@ async function boot(): Promise<void> {
   const ready = (async () => {
     await painted;
     const bytes = await Promise.all(rest.map(fetchBytes));
-    bytes.forEach((b, i) => b && reader.putFile(rest[i], b));
+    bytes.forEach((b, i) => b && reader.putFile(rest[i], b, undefined));
     await Promise.all(
       rest.map((path, i) => {
         const b = bytes[i];

@@ -2,6 +2,8 @@
 // reader's first gesture, as browsers allow sound only then) with the desktop's soundfont. A piece
 // counts as playing from "play" until the synthesiser has played it to its end, so the engine's
 // loop restarts it as the desktop's does; before the synthesiser is ready it waits, still playing.
+// The volume is the synthesiser's gain, as on the desktop: it holds for every piece, and one set
+// before the synthesiser is ready is given to it when it is.
 import type { MusicOutput } from './core';
 
 export interface Synth {
@@ -9,6 +11,9 @@ export interface Synth {
   // rejects when it could not be played.
   play(smf: Uint8Array): Promise<void>;
   stop(): void;
+  // The gain as a share of full volume, 0..1, and as the synthesiser has it.
+  setLevel(level: number): void;
+  level(): number;
 }
 
 type SynthModule = { createSynth(base: URL): Promise<Synth> };
@@ -25,6 +30,7 @@ export class Music implements MusicOutput {
   private synth: Synth | null = null;
   private unlocking: Promise<void> | null = null;
   private starts = 0;
+  private wanted = 1000; // the volume set before the synthesiser is ready
   synthState: 'waiting' | 'loading' | 'ready' | 'failed' = 'waiting';
 
   open(handle: number, smf: Uint8Array): void {
@@ -59,10 +65,25 @@ export class Music implements MusicOutput {
     return this.pieces.get(handle)?.playing ?? false;
   }
 
-  // What the page's own checks look at: the synthesiser, and how often it started a piece.
-  status(): { synth: string; starts: number; playing: boolean } {
+  setVolume(volume: number): void {
+    this.wanted = volume;
+    this.synth?.setLevel(volume / 1000);
+  }
+
+  volume(): number {
+    return this.synth ? Math.round(this.synth.level() * 1000) : this.wanted;
+  }
+
+  // What the page's own checks look at: the synthesiser, how often it started a piece, and the
+  // volume it plays at.
+  status(): { synth: string; starts: number; playing: boolean; volume: number } {
     const current = this.current === null ? undefined : this.pieces.get(this.current);
-    return { synth: this.synthState, starts: this.starts, playing: current?.playing ?? false };
+    return {
+      synth: this.synthState,
+      starts: this.starts,
+      playing: current?.playing ?? false,
+      volume: this.volume(),
+    };
   }
 
   // Everything falls silent: the program has ended.
@@ -80,6 +101,7 @@ export class Music implements MusicOutput {
           const base = new URL('./', document.baseURI);
           const module = (await import(new URL('synth.js', base).href)) as SynthModule;
           this.synth = await module.createSynth(base);
+          this.synth.setLevel(this.wanted / 1000);
           this.synthState = 'ready';
           const handle = this.current;
           const piece = handle === null ? undefined : this.pieces.get(handle);

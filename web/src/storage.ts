@@ -1,5 +1,6 @@
-// The reader's files (save slots, the cleared-game file) kept in the browser's IndexedDB, byte for
-// byte as the desktop keeps them in save/, one set per story.
+// The reader's files (save slots, the cleared-game file, the pages seen, the settings) kept in the
+// browser's IndexedDB, byte for byte as the desktop keeps them in save/, one set per story, each
+// with the time it was written.
 const kDatabase = 'kest';
 const kStore = 'files';
 
@@ -8,6 +9,15 @@ function request<T>(r: IDBRequest<T>): Promise<T> {
     r.onsuccess = () => resolve(r.result);
     r.onerror = () => reject(r.error);
   });
+}
+
+// A file as it is stored; a bare buffer is a file kept before its time was.
+type Stored = ArrayBuffer | { bytes: ArrayBuffer; written: number };
+
+export interface KeptFile {
+  path: string;
+  bytes: Uint8Array;
+  written?: number; // milliseconds since the epoch
 }
 
 function done(t: IDBTransaction): Promise<void> {
@@ -42,8 +52,8 @@ export class Storage {
     return [this.story, path];
   }
 
-  // Every file of the story, path and bytes.
-  async load(): Promise<[string, Uint8Array][]> {
+  // Every file of the story.
+  async load(): Promise<KeptFile[]> {
     if (!this.db) return [];
     try {
       const store = this.db.transaction(kStore, 'readonly').objectStore(kStore);
@@ -52,21 +62,27 @@ export class Storage {
         request(store.getAllKeys(range)),
         request(store.getAll(range)),
       ]);
-      return keys.map((k, i) => [(k as [string, string])[1], new Uint8Array(values[i] as ArrayBuffer)]);
+      return keys.map((k, i) => {
+        const path = (k as [string, string])[1];
+        const value = values[i] as Stored;
+        return value instanceof ArrayBuffer
+          ? { path, bytes: new Uint8Array(value) }
+          : { path, bytes: new Uint8Array(value.bytes), written: value.written };
+      });
     } catch {
       return [];
     }
   }
 
   // Writes in the order they were made; each replaces its file in one step.
-  save(path: string, bytes: Uint8Array): Promise<void> {
+  save(path: string, bytes: Uint8Array, written: number): Promise<void> {
     const db = this.db;
     if (!db) return Promise.resolve();
-    const copy = bytes.slice().buffer;
+    const stored: Stored = { bytes: bytes.slice().buffer, written };
     this.queue = this.queue.then(async () => {
       try {
         const t = db.transaction(kStore, 'readwrite');
-        t.objectStore(kStore).put(copy, this.key(path));
+        t.objectStore(kStore).put(stored, this.key(path));
         await done(t);
       } catch {
         // The reader keeps reading; the write lives on in the page (the player stays silent).

@@ -17,6 +17,8 @@ export async function createSynth(base: URL): Promise<Synth> {
   synth.init(context.sampleRate);
   synth.createAudioNode(context).connect(context.destination);
   await synth.loadSFont(await soundfont);
+  // Full volume is the gain the synthesiser starts with, which the reader has always heard.
+  const fullGain = synth.getGain();
 
   // One piece at a time; each play starts a new player, so that a piece played to its end starts
   // again from its first tick.
@@ -40,6 +42,12 @@ export async function createSynth(base: URL): Promise<Synth> {
         synth.stopPlayer();
         synth.midiAllSoundsOff();
       });
+    },
+    setLevel(level: number): void {
+      synth.setGain(fullGain * level);
+    },
+    level(): number {
+      return synth.getGain() / fullGain;
     },
   };
 }

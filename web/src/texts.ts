@@ -14,4 +14,5 @@ export const texts = {
   ended: '物語を閉じました',
   again: 'もう一度読む',
   noStory: '物語を読み込めませんでした。ページを読み込み直してください。',
+  saved: (when: string) => `保存 ${when}`, // a slot's details: when it was saved
 } as const;

@@ -1,6 +1,7 @@
 // The engine's screen model drawn in the page: the frame on a canvas, the nine lines, the arrows
 // and the title screen as elements over it, at the core's places, the whole scaled to the window.
-import type { Layout, PictureView, Reader, ReaderView, Rect } from './core';
+import { ComfortLayer, detailsLines, type DetailsShown } from './comforts';
+import type { Help, Layout, PictureView, Reader, ReaderView, Rect } from './core';
 import { texts } from './texts';
 
 // Which control an element stands for, as the input layer hit-tests it.
@@ -13,7 +14,8 @@ export type Control =
   | { kind: 'start' }
   | { kind: 'continue' }
   | { kind: 'heading' }
-  | { kind: 'slot'; index: number };
+  | { kind: 'slot'; index: number }
+  | { kind: 'help' };
 
 const controls = new WeakMap<Element, Control>();
 
@@ -63,13 +65,17 @@ export class View {
   private readonly heading: HTMLDivElement;
   private readonly slots: HTMLDivElement[] = [];
   private readonly lineIndent: number;
+  private readonly comforts: ComfortLayer;
   private shown: ReaderView | null = null;
+  private reader: Reader | null = null;
+  private hovered: Element | null = null; // under a mouse or a pen, not a finger
   private arrowShown = [-1, -1];
   onRendered: (view: ReaderView) => void = () => {};
 
   constructor(
-    root: HTMLElement,
+    private readonly root: HTMLElement,
     private readonly layout: Layout,
+    help: Help,
   ) {
     this.stage = make('div', 'stage', root, { kind: 'window' });
     this.stage.style.width = `${layout.width}px`;
@@ -122,6 +128,24 @@ export class View {
     layout.slots.forEach((r, index) => {
       this.slots.push(label(texts.slots[index], r, 'white', { kind: 'slot', index }));
     });
+
+    this.comforts = new ComfortLayer(
+      make('div', 'comforts', this.stage, { kind: 'help' }),
+      layout.comfort,
+      layout,
+      help,
+    );
+    // A slot label pointed at shows its slot's details.
+    this.stage.addEventListener('pointerover', (e) => {
+      this.hover(e.pointerType === 'touch' ? null : (e.target as Element));
+    });
+    this.stage.addEventListener('pointerleave', () => this.hover(null));
+  }
+
+  private hover(element: Element | null): void {
+    if (element === this.hovered) return;
+    this.hovered = element;
+    if (this.reader && this.shown) this.renderComforts(this.reader, this.shown);
   }
 
   private measure(text: string, font: string): number {
@@ -171,8 +195,51 @@ export class View {
     this.heading.hidden = !v.headingShown;
     v.slotsShown.forEach((shown, i) => (this.slots[i].hidden = !shown));
     this.shown = v;
+    this.reader = reader;
+    this.renderComforts(reader, v);
     this.onRendered(v);
     return v;
+  }
+
+  private renderComforts(reader: Reader, v: ReaderView): void {
+    const c = reader.comforts();
+    const layout = this.layout;
+    let focus: Rect | null = null;
+    let focusedSlot = 0;
+    if (c.focusedLine >= 0) {
+      focus = layout.lines[c.focusedLine];
+      focusedSlot = reader.slotAtLine(c.focusedLine);
+    } else if (c.focusedSlotLabel >= 0) {
+      focus = layout.slots[c.focusedSlotLabel];
+      focusedSlot = c.focusedSlotLabel + 1;
+    }
+    // The slot under the pointer, else the one the keyboard focus is on.
+    let slot = 0;
+    let anchor: Rect | null = null;
+    const pointed = this.hovered ? this.controlOf(this.hovered) : null;
+    if (pointed?.kind === 'line' && reader.slotAtLine(pointed.index) !== 0) {
+      slot = reader.slotAtLine(pointed.index);
+      anchor = layout.lines[pointed.index];
+    } else if (pointed?.kind === 'slot' && v.titleShown && v.slotsShown[pointed.index]) {
+      slot = pointed.index + 1;
+      anchor = layout.slots[pointed.index];
+    }
+    if (slot === 0 && focusedSlot !== 0) {
+      slot = focusedSlot;
+      anchor = focus;
+    }
+    const details = slot !== 0 ? reader.slotDetails(slot) : null;
+    const lines = details ? detailsLines(details) : [];
+    const shown: DetailsShown | null = anchor && lines.length > 0 ? { anchor, lines } : null;
+    this.comforts.render(c, focus, shown);
+  }
+
+  private controlOf(element: Element): Control | null {
+    for (let e: Element | null = element; e && e !== this.stage; e = e.parentElement) {
+      const control = controls.get(e);
+      if (control) return control;
+    }
+    return null;
   }
 
   // The control at a point of the page: the topmost shown control of the stage there.
@@ -185,14 +252,40 @@ export class View {
     return null;
   }
 
-  // Scales the stage to the window's size, keeping its aspect ratio, with room below for the bar.
+  // Scales the stage to the window's size, keeping its aspect ratio, with room below for the bar;
+  // in full screen the stage alone, centred between black bars.
   fit(barHeight: number): void {
-    const scale = Math.min(
-      window.innerWidth / this.layout.width,
-      Math.max(window.innerHeight - barHeight, 1) / this.layout.height,
-    );
+    const full = this.isFullScreen();
+    const width = window.innerWidth;
+    const height = Math.max(window.innerHeight - (full ? 0 : barHeight), 1);
+    const scale = Math.min(width / this.layout.width, height / this.layout.height);
+    if (full) {
+      const x = (width - this.layout.width * scale) / 2;
+      const y = (height - this.layout.height * scale) / 2;
+      this.stage.style.transform = `translate(${x}px, ${y}px) scale(${scale})`;
+      return;
+    }
     this.stage.style.transform = `scale(${scale})`;
-    this.stage.parentElement!.style.width = `${this.layout.width * scale}px`;
-    this.stage.parentElement!.style.height = `${this.layout.height * scale}px`;
+    this.root.style.width = `${this.layout.width * scale}px`;
+    this.root.style.height = `${this.layout.height * scale}px`;
+  }
+
+  isFullScreen(): boolean {
+    return document.fullscreenElement === this.root;
+  }
+
+  // Enters or leaves full screen; false where the browser has none for the page or refuses it
+  // (outside a reader's gesture, for one).
+  async setFullScreen(on: boolean): Promise<boolean> {
+    if (on === this.isFullScreen()) return true;
+    try {
+      if (!on) await document.exitFullscreen();
+      else if (document.fullscreenEnabled && this.root.requestFullscreen)
+        await this.root.requestFullscreen({ navigationUI: 'hide' });
+      else return false;
+      return true;
+    } catch {
+      return false;
+    }
   }
 }

@@ -141,19 +141,22 @@ export async function controlPoint(page, name) {
 }
 
 // Clicks in a row are kept apart by more than the double-click time, so that each is a click of
-// its own (a double click's second press is no press, in the browser as on the desktop).
+// its own (a double click's second press is no press, in the browser as on the desktop). The time
+// counts from when the page had the last click: a busy browser may take its events late.
 const lastClick = new WeakMap();
 export async function apart(page) {
   const wait = (lastClick.get(page) ?? 0) + 450 - Date.now();
   if (wait > 0) await page.waitForTimeout(wait);
   lastClick.set(page, Date.now());
 }
+const clicked = (page) => lastClick.set(page, Date.now());
 
 // A click with the given button, then waits for the page change it starts to be shown.
 export async function click(page, name, button = 'left') {
   const p = await controlPoint(page, name);
   await apart(page);
   await page.mouse.click(p.x, p.y, { button });
+  clicked(page);
   await idle(page);
 }
 
@@ -162,6 +165,7 @@ export async function menu(page) {
   const p = await pointOf(page, 630, 5);
   await apart(page);
   await page.mouse.click(p.x, p.y, { button: 'right' });
+  clicked(page);
   await idle(page);
 }
 

@@ -158,6 +158,18 @@ TEST_F(ComfortFilesTest, WindowKeysChangeTheSettingsAndKeepThem) {
     EXPECT_TRUE(e().titlepic.shown) << "and the reading is where it was";
     EXPECT_TRUE(e().startlabel.shown);
 
+    // Full screen left by the window's own means: kept as left, and F11 asks for it again.
+    key(Key::F11);
+    event([](ReadingEngine& r) { r.FullScreenLeft(); });
+    EXPECT_FALSE(e().settings.fullScreen);
+    EXPECT_EQ(kept(), e().settings);
+    key(Key::F11);
+    EXPECT_TRUE(e().settings.fullScreen);
+    key(Key::F11);
+    const int writes = files.writes;
+    event([](ReadingEngine& r) { r.FullScreenLeft(); });
+    EXPECT_EQ(files.writes, writes) << "nothing to leave, nothing written";
+
     // A file that cannot be written still leaves the setting for this run.
     files.failWrites = true;
     key(Key::Digit1, {true, false, false});

@@ -129,7 +129,8 @@ TEST_F(SkipAutoTest, TabTogglesSkippingOnlyWhereThereIsReadTextToSkip) {
 }
 
 TEST_F(SkipAutoTest, AutoTurnsAfterAPauseThatGrowsWithTheText) {
-    story.lines[0] = {u"あいう", u"", u"", u"", u"", u"", u"", u"", u"え"};
+    // Blanks pad the lines of a story file: nothing to read.
+    story.lines[0] = {u"あいう　 ", u"    ", u"", u"", u"", u"", u"", u"", u"え "};
     story.lines[1] = {u"一二三四五六七八九十", u"", u"", u"", u"", u"", u"", u"", u""};
     open();
     start();
