@@ -76,7 +76,8 @@ MciCommand parseOpen(std::u16string_view text, const std::vector<Word>& words) {
 // "setaudio NAME volume to N": N is one to four decimal digits and at most full volume.
 MciCommand parseVolume(const Text& alias, std::u16string_view number) {
     if (number.empty() || number.size() > 4 ||
-        !std::all_of(number.begin(), number.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+        !std::all_of(number.begin(), number.end(),
+                     [](char16_t c) { return c >= u'0' && c <= u'9'; }))
         return {};
     int volume = 0;
     for (char16_t c : number)
