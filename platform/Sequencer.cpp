@@ -13,9 +13,6 @@ namespace kest {
 
 namespace {
 
-// Standard MIDI files of background music are small; anything far larger is not one.
-constexpr qint64 kLargestMidiFile = 16 * 1024 * 1024;
-
 class SequencerMci final : public Mci {
 public:
     explicit SequencerMci(const SequencerOptions& options) : options_(options) {}
@@ -67,7 +64,7 @@ private:
         if (pieces_.count(key) != 0)
             return kMciAliasInUse;
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestMidiFile)
+        if (!file.open(QIODevice::ReadOnly) || file.size() > static_cast<qint64>(kLargestMidiFile))
             return kMciCannotOpen;
         QByteArray smf = file.readAll();
         if (!isStandardMidiFile(smf))

@@ -58,20 +58,24 @@ ReaderScreen ReadingEngine::readerScreen() const {
 }
 
 FocusList ReadingEngine::focusList() const {
-    if (titlepic.shown)
+    switch (readerScreen()) {
+    case ReaderScreen::Title:
+    case ReaderScreen::Ending:
         return ls[0].shown ? FocusList::TitleSlots : FocusList::None;
-    switch (m) {
-    case 1:
+    case ReaderScreen::Menu:
         return FocusList::Menu;
-    case 3:
+    case ReaderScreen::LoadList:
         return FocusList::LoadList;
-    case 4:
+    case ReaderScreen::SaveList:
         return FocusList::SaveList;
-    case 5:
+    case ReaderScreen::QuitQuestion:
         return FocusList::QuitQuestion;
-    default:
-        return FocusList::None;
+    case ReaderScreen::Reading:
+    case ReaderScreen::TextHidden:
+    case ReaderScreen::Backlog:
+        break;
     }
+    return FocusList::None;
 }
 
 int ReadingEngine::focusedLine() const {

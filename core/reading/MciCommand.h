@@ -5,6 +5,7 @@
 
 #include "core/text/Text.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace kest {
@@ -18,6 +19,9 @@ enum MciError : int {
     kMciCannotOpen = 4,     // the file is missing or is no standard MIDI file
     kMciNoDevice = 5,       // the synthesiser could not be set up
 };
+
+// Standard MIDI files of background music are small; anything far larger is not one.
+inline constexpr std::uint64_t kLargestMidiFile = std::uint64_t(16) * 1024 * 1024;
 
 // The volume of "setaudio NAME volume to N": 0 silent to 1000 full.
 inline constexpr int kMciFullVolume = 1000;

@@ -1,32 +1,10 @@
-// Readings that begin somewhere else than the title screen of a story folder: a story held in
-// memory, and a start at any page with chosen flags (the editor's preview, a play-test).
+// A reading that begins at any page with chosen flags instead of the title screen (the editor's
+// preview, a play-test).
 #include "core/reading/AssetNames.h"
 #include "core/reading/FlagRules.h"
-#include "core/reading/Layout.h"
 #include "core/reading/ReadingEngine.h"
 
 namespace kest {
-
-namespace {
-
-Image blackFrame() {
-    return Image(layout::kFrameWidth, layout::kFrameHeight);
-}
-
-} // namespace
-
-ReadingEngine::ReadingEngine(Path folder, ReadingServices services, Story given)
-    : story(std::move(given)), folder_(std::move(folder)), services_(std::move(services)) {
-    const Image black = blackFrame();
-    screen.setPicture(black);
-    P.setPicture(black);
-    Pic1.setPicture(black);
-    bgmStatus = Bytes(16, ' ');
-    LoadStartupPictures();
-    titlepic.surface.setPicture(loadRequiredPicture(titlePictureFile()));
-    ++titleRevision;
-    history.fill(kEmptyHistory);
-}
 
 void ReadingEngine::StartAtPage(PageNo page, const FlagTable& startFlags) {
     finishTransition();

@@ -13,4 +13,9 @@ inline constexpr std::uint64_t kLargestPictureFile = std::uint64_t(256) * 1024 *
 // before decoding, by every front end alike, rather than shown with holes.
 bool bmpComplete(std::string_view bytes);
 
+// The file of `size` bytes, of which `bytes` were read, is one the player decodes and shows.
+inline bool pictureFileAccepted(std::uint64_t size, std::string_view bytes) {
+    return size <= kLargestPictureFile && bmpComplete(bytes);
+}
+
 } // namespace kest

@@ -7,25 +7,30 @@
 
 namespace kest {
 
-namespace {
-
-// The window, the composition buffer and the overlay's colour layer all start as one black frame;
-// each gets pixels of its own when first drawn on, and the colour layer never is.
-Image blackFrame() {
+Image ReadingEngine::blackFrame() {
     return Image(layout::kFrameWidth, layout::kFrameHeight);
 }
 
-} // namespace
-
-ReadingEngine::ReadingEngine(Path folder, ReadingServices services)
-    : folder_(std::move(folder)), services_(std::move(services)) {
+void ReadingEngine::startBlack() {
     const Image black = blackFrame();
     screen.setPicture(black);
     P.setPicture(black);
     Pic1.setPicture(black);
+}
+
+ReadingEngine::ReadingEngine(Path folder, ReadingServices services)
+    : folder_(std::move(folder)), services_(std::move(services)) {
+    startBlack();
     PlayerStartUp();
     settings = readSettingsFile(*services_.files, folder_);
     seen = readSeenPagesFile(*services_.files, folder_);
+}
+
+ReadingEngine::ReadingEngine(Path folder, ReadingServices services, Story given)
+    : story(std::move(given)), folder_(std::move(folder)), services_(std::move(services)) {
+    startBlack();
+    bgmStatus = Bytes(16, ' ');
+    showTitlePicture();
 }
 
 void ReadingEngine::PlayerStartUp() {
@@ -48,6 +53,11 @@ void ReadingEngine::PlayerStartUp() {
     if (!files.exists(protectedTextPath(folder_)) && files.exists(plainTextPath(folder_)))
         ReadPlainText(story, files, folder_);
 
+    showTitlePicture();
+}
+
+// The start-up pictures, then the title picture with no page read yet.
+void ReadingEngine::showTitlePicture() {
     LoadStartupPictures();
     titlepic.surface.setPicture(loadRequiredPicture(titlePictureFile()));
     ++titleRevision;
@@ -65,8 +75,7 @@ Image ReadingEngine::loadPicture(const Path& path) {
             return *known;
     const FileRead file = services_.files->read(path, kLargestPictureFile + 1);
     Image picture;
-    if (file.ok && file.size <= kLargestPictureFile && bmpComplete(file.bytes) &&
-        services_.pictures)
+    if (file.ok && pictureFileAccepted(file.size, file.bytes) && services_.pictures)
         picture = services_.pictures->decode(file.bytes);
     // Only when the file did not change while it was read does its stamp stand for these bytes.
     if (stamp && file.ok && services_.files->stamp(path) == stamp)

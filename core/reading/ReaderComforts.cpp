@@ -148,7 +148,8 @@ void ReadingEngine::saveSettings() {
 }
 
 int ReadingEngine::slotAtLine(int line) const {
-    const bool list = !titlepic.shown && (m == 3 || m == 4);
+    const FocusList shown = focusList();
+    const bool list = shown == FocusList::LoadList || shown == FocusList::SaveList;
     return list && line >= 1 && line <= kSlotCount ? line : 0;
 }
 

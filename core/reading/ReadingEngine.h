@@ -262,6 +262,11 @@ private:
         int pass = 0;
     };
 
+    // The window, the composition buffer and the overlay's colour layer all start as one black
+    // frame; each gets pixels of its own when first drawn on, and the colour layer never is.
+    static Image blackFrame();
+    void startBlack();
+    void showTitlePicture();
     void showPageFrames();
     void loadIfPresent(std::u16string_view relative, Image& into);
     void send(std::u16string_view command);

@@ -7,13 +7,6 @@
 
 namespace kest::web {
 
-namespace {
-
-// Standard MIDI files of background music are small; anything far larger is not one.
-constexpr std::uint64_t kLargestMidiFile = 16 * 1024 * 1024;
-
-} // namespace
-
 bool looksLikeStandardMidi(std::string_view bytes) {
     return bytes.size() >= 14 && bytes.substr(0, 4) == "MThd" &&
            bytes.substr(4, 4) == std::string_view("\0\0\0\6", 4);

@@ -25,8 +25,7 @@ void WebReader::keyPress(Key key, KeyModifiers modifiers, bool repeat) {
 
 bool WebReader::pictureWanted(const Path& path) const {
     const Bytes* bytes = files.get(path);
-    return bytes && bytes->size() <= kLargestPictureFile && bmpComplete(*bytes) &&
-           !pictures.has(*bytes);
+    return bytes && pictureFileAccepted(bytes->size(), *bytes) && !pictures.has(*bytes);
 }
 
 void WebReader::addDecoded(const Path& path, int width, int height, std::string_view rgba) {

@@ -23,7 +23,6 @@ public:
 
     // Start-up on the folder: the title screen is up when it returns.
     void start();
-    bool started() const { return engine_ != nullptr; }
     ReadingEngine& engine() { return *engine_; }
     // The program ended (the ending clicked, or the reader quit): no further input is handled.
     bool ended() const { return ended_; }
