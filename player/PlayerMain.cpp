@@ -13,25 +13,27 @@
 #include <QFontMetrics>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <future>
 
 namespace kest {
 
 namespace {
 
-// Gives the application its icon once the window has painted its first frame: the icon is drawn
-// in code, and the reader's first look at the title screen need not wait for it.
-class IconAfterFirstFrame : public QObject {
+// Runs an action once the watched window has painted its first frame, after that paint.
+class AfterFirstPaint : public QObject {
 public:
+    explicit AfterFirstPaint(std::function<void()> action) : action_(std::move(action)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !done_) {
             done_ = true;
-            QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(appIcon()); });
+            QTimer::singleShot(0, qApp, action_);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    std::function<void()> action_;
     bool done_ = false;
 };
 
@@ -39,29 +41,6 @@ void printTo(std::FILE* stream, const QString& text) {
     std::fputs(text.toUtf8().constData(), stream);
     std::fflush(stream);
 }
-
-// Prints the lines the window shows once it has been painted, then leaves the event loop.
-class PrintLinesWhenShown : public QObject {
-public:
-    explicit PrintLinesWhenShown(PlayerWindow& window) : window_(window) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            QTimer::singleShot(0, qApp, [this] {
-                QString lines;
-                for (const QLabel* line : window_.mes)
-                    lines += (line->isVisible() ? line->text() : QString()) + QLatin1Char('\n');
-                printTo(stdout, lines);
-                QCoreApplication::exit(0);
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    PlayerWindow& window_;
-    bool done_ = false;
-};
 
 } // namespace
 
@@ -107,9 +86,17 @@ int runPlayer(int argc, char** argv, const PlayerBuild& build) {
             e.finishTransition();
         });
     }
-    IconAfterFirstFrame icon;
+    // The icon is drawn in code: the reader's first look at the title screen need not wait for it.
+    AfterFirstPaint icon([] { QApplication::setWindowIcon(appIcon()); });
     window.installEventFilter(&icon);
-    PrintLinesWhenShown printer(window);
+    // Prints the lines the window shows, then leaves the event loop.
+    AfterFirstPaint printer([&window] {
+        QString lines;
+        for (const QLabel* line : window.mes)
+            lines += (line->isVisible() ? line->text() : QString()) + QLatin1Char('\n');
+        printTo(stdout, lines);
+        QCoreApplication::exit(0);
+    });
     if (options.printLines)
         window.installEventFilter(&printer);
     window.show();
