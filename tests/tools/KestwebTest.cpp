@@ -1,6 +1,7 @@
 // kestweb run as an author runs it, and its export with a part missing: a game folder in, a web
 // folder (or zip file) out, or nothing at all.
 #include "core/story/Story.h"
+#include "tests/support/EnglishProcess.h"
 #include "tests/support/TempDir.h"
 #include "tools/kestconv/StoryJson.h"
 #include "tools/kestweb/WebExport.h"
@@ -24,6 +25,7 @@ struct Outcome {
 
 Outcome run(const QString& program, const QStringList& args) {
     QProcess process;
+    test::inEnglish(process);
     process.start(program, args);
     process.waitForFinished(300000);
     Outcome result;

@@ -260,10 +260,6 @@ Outcome moveInto(const QString& staged, const QString& out, const QString& work)
 
 Outcome zipInto(const QString& staged, const QString& out, const QString& work,
                 const Sources& sources) {
-    if (QFileInfo(out).isDir())
-        return {Outcome::BadInput,
-                said(QT_TRANSLATE_NOOP("WebExport", "%1: is a folder; give a zip file's name"))
-                    .arg(out)};
     const QString zipped = QDir(work).filePath(QStringLiteral("web.zip"));
     QString error;
     if (!run(sources.zip,
@@ -308,6 +304,10 @@ Outcome exportWeb(const QString& game, const QString& out, bool zip, const Sourc
                 said(QT_TRANSLATE_NOOP("WebExport",
                                        "%1: exists and is no web folder made by kestweb; choose "
                                        "another place or remove it"))
+                    .arg(out)};
+    if (zip && target.isDir())
+        return {Outcome::BadInput,
+                said(QT_TRANSLATE_NOOP("WebExport", "%1: is a folder; give a zip file's name"))
                     .arg(out)};
 
     // Everything is written beside out first, so that out changes in one step or not at all.

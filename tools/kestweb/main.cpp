@@ -31,8 +31,7 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     const QCommandLineOption zipOption(QStringLiteral("zip"),
                                        Kestweb::tr("Write the web folder as one zip file OUT."));
-    const QCommandLineOption langOption(kest::languageOptionName(), kest::languageOptionHelp(),
-                                        QStringLiteral("ja|en"));
+    const QCommandLineOption langOption = kest::languageOption();
     parser.addOptions({zipOption, langOption});
     parser.addPositionalArgument(QStringLiteral("GAMEFOLDER"),
                                  Kestweb::tr("The game folder: date/, gra/ and bgm/."));

@@ -108,10 +108,6 @@ public:
             }
         return out;
     }
-    val fileBytes(const std::string& path) {
-        const Bytes* bytes = reader_.files.get(pathOf(path));
-        return bytes ? copyOf(*bytes) : val::null();
-    }
 
     bool pictureWanted(const std::string& path) { return reader_.pictureWanted(pathOf(path)); }
     void addDecoded(const std::string& path, int width, int height, const val& rgba) {
@@ -124,7 +120,6 @@ public:
 
     // --- Input ---------------------------------------------------------------------------------
     void linePress(int line, int button) { engine().LinePress(line, buttonOf(button)); }
-    void lineRelease(int line, int button) { engine().LineRelease(line, buttonOf(button)); }
     void toggleMenu(int button) { engine().ToggleMenu(buttonOf(button)); }
     void forwardArrowPress() { engine().ForwardArrowPress(); }
     void forwardArrowRelease() { engine().ForwardArrowRelease(); }
@@ -183,7 +178,6 @@ public:
         v.set("slotsShown", slots);
         v.set("menuState", static_cast<int>(e.m));
         v.set("bgmTimer", e.bgmTimer);
-        v.set("title", toUtf8(e.story.title));
         return v;
     }
     // What the reader's comforts show and the waits the page times for the engine.
@@ -370,13 +364,11 @@ EMSCRIPTEN_BINDINGS(kest_reader) {
         .function("putFile", &Reader::putFile)
         .function("importFile", &Reader::importFile)
         .function("readerFiles", &Reader::readerFiles)
-        .function("fileBytes", &Reader::fileBytes)
         .function("pictureWanted", &Reader::pictureWanted)
         .function("addDecoded", &Reader::addDecoded)
         .function("start", &Reader::start)
         .function("ended", &Reader::ended)
         .function("linePress", &Reader::linePress)
-        .function("lineRelease", &Reader::lineRelease)
         .function("toggleMenu", &Reader::toggleMenu)
         .function("forwardArrowPress", &Reader::forwardArrowPress)
         .function("forwardArrowRelease", &Reader::forwardArrowRelease)

@@ -20,8 +20,6 @@ public:
     bool has(std::string_view bytes) const;
     Image decode(std::string_view bytes) override;
 
-    std::size_t size() const { return pictures_.size(); }
-
 private:
     // The size and two independent 64-bit hashes of the bytes.
     using Key = std::tuple<std::uint64_t, std::uint64_t, std::uint64_t>;

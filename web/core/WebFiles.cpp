@@ -2,6 +2,7 @@
 
 #include "core/reading/ReaderSettings.h"
 #include "core/story/SeenPages.h"
+#include "core/story/SlotFiles.h"
 
 #include <chrono>
 
@@ -48,11 +49,11 @@ bool isReaderFile(const Path& path) {
     // The pages seen and the reader's settings, as the desktop keeps them beside the slots.
     if (path == seenPagesFilePath({}) || path == settingsFilePath({}))
         return true;
-    // save/flag0.DAT (the cleared-game file) and the slots save/flag1.DAT .. save/flag8.DAT.
-    constexpr std::u16string_view prefix = u"save/flag";
-    constexpr std::u16string_view suffix = u".DAT";
-    return path.size() == prefix.size() + 1 + suffix.size() && path.starts_with(prefix) &&
-           path.ends_with(suffix) && path[prefix.size()] >= u'0' && path[prefix.size()] <= u'8';
+    // The cleared-game file save/flag0.DAT and the slots save/flag1.DAT .. save/flag8.DAT.
+    for (int n = 0; n <= kSlotCount; ++n)
+        if (path == slotFilePath({}, n))
+            return true;
+    return false;
 }
 
 } // namespace kest::web

@@ -24,7 +24,6 @@ export interface ReaderView {
   slotsShown: boolean[];
   menuState: number;
   bgmTimer: boolean;
-  title: string;
 }
 
 export interface ReaderState {
@@ -102,14 +101,12 @@ export interface Reader {
   putFile(path: string, bytes: Uint8Array, written: number | undefined): void;
   importFile(path: string, bytes: Uint8Array): boolean;
   readerFiles(): (string | Uint8Array)[];
-  fileBytes(path: string): Uint8Array | null;
   pictureWanted(path: string): boolean;
   addDecoded(path: string, width: number, height: number, rgba: Uint8Array | Uint8ClampedArray): void;
   start(): void;
   ended(): boolean;
 
   linePress(line: number, button: number): void;
-  lineRelease(line: number, button: number): void;
   toggleMenu(button: number): void;
   forwardArrowPress(): void;
   forwardArrowRelease(): void;

@@ -148,7 +148,7 @@ class WebReader implements Target {
     this.shown = this.screen.render(this.reader);
     this.updateLoop();
     this.updateBar();
-    this.followComforts(this.reader.comforts());
+    this.followComforts(this.screen.comfortsShown!);
   }
 
   private signal(input: SignalInput): void {
@@ -323,11 +323,8 @@ class WebReader implements Target {
 }
 
 async function boot(): Promise<void> {
-  if (typeof WebAssembly !== 'object') {
-    document.getElementById('nowasm')!.hidden = false;
-    document.getElementById('reader')!.hidden = true;
-    return;
-  }
+  // The page's own script has shown the notice already.
+  if (typeof WebAssembly !== 'object') return;
   const coreLoaded = loadCore();
   coreLoaded.catch(() => undefined);
   let manifest: Manifest;

@@ -5,14 +5,10 @@ export const texts = {
   continue: '続きから',
   heading: '読み込むセーブファイルの選択',
   slots: ['ファイル１', 'ファイル２', 'ファイル３', 'ファイル４', 'ファイル５', 'ファイル６', 'ファイル７', 'ファイル８'],
-  exportSaves: 'セーブを書き出す',
-  importSaves: 'セーブを読み込む',
   exported: 'セーブを書き出しました',
   imported: (n: number) => `セーブを${n}件読み込みました`,
   nothingImported: 'このファイルには読み込めるセーブがありません',
   importFailed: 'このファイルは読み込めません',
-  ended: '物語を閉じました',
-  again: 'もう一度読む',
   noStory: '物語を読み込めませんでした。ページを読み込み直してください。',
   saved: (when: string) => `保存 ${when}`, // a slot's details: when it was saved
 } as const;

@@ -1,7 +1,7 @@
 // The engine's screen model drawn in the page: the frame on a canvas, the nine lines, the arrows
 // and the title screen as elements over it, at the core's places, the whole scaled to the window.
 import { ComfortLayer, detailsLines, type DetailsShown } from './comforts';
-import type { Help, Layout, PictureView, Reader, ReaderView, Rect } from './core';
+import type { Comforts, Help, Layout, PictureView, Reader, ReaderView, Rect } from './core';
 import { texts } from './texts';
 
 // Which control an element stands for, as the input layer hit-tests it.
@@ -70,7 +70,8 @@ export class View {
   private reader: Reader | null = null;
   private hovered: Element | null = null; // under a mouse or a pen, not a finger
   private arrowShown = [-1, -1];
-  onRendered: (view: ReaderView) => void = () => {};
+  // What the engine's comforts were at the last render.
+  comfortsShown: Comforts | null = null;
 
   constructor(
     private readonly root: HTMLElement,
@@ -197,12 +198,12 @@ export class View {
     this.shown = v;
     this.reader = reader;
     this.renderComforts(reader, v);
-    this.onRendered(v);
     return v;
   }
 
   private renderComforts(reader: Reader, v: ReaderView): void {
     const c = reader.comforts();
+    this.comfortsShown = c;
     const layout = this.layout;
     let focus: Rect | null = null;
     let focusedSlot = 0;
