@@ -292,21 +292,6 @@ void EditHistory::put(const EditPlace& place, const EditValue& value) {
     }
 }
 
-EditValue EditHistory::valueAt(const EditPlace& place) const {
-    switch (place.kind) {
-    case EditPlace::Kind::Line:
-        return {editor.mes[place.index]->text(), 0};
-    case EditPlace::Kind::Comment:
-        return {editor.comment->text(), 0};
-    case EditPlace::Kind::Title:
-        return {editor.titletext->text(), 0};
-    case EditPlace::Kind::Bar:
-        break;
-    }
-    const auto& [bar, label] = bars_[place.index];
-    return {label->text(), bar->value()};
-}
-
 void EditHistory::goToPage(int page) {
     if (page != editor.currentPage && page >= 0 && page < kPages)
         editor.sinnos->setValue(page);

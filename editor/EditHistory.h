@@ -62,7 +62,6 @@ public:
 
     // Puts a value into a place of the shown page (or the title) without recording it.
     void put(const EditPlace& place, const EditValue& value);
-    EditValue valueAt(const EditPlace& place) const;
     // Shows a page through the editor's own page switch, without recording anything.
     void goToPage(int page);
     bool replaying() const { return replaying_ > 0; }

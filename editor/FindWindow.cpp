@@ -174,8 +174,7 @@ void FindWindow::goTo(const QTreeWidgetItem* item) {
     if (!item)
         return;
     const FindHit& hit = hits_.at(item->data(0, Qt::UserRole).toInt());
-    if (hit.page >= 0 && hit.page != editor_.currentPage)
-        editor_.sinnos->setValue(hit.page); // the editor's own page switch
+    history_.goToPage(hit.page);
     QLineEdit* box = nullptr;
     switch (hit.place.kind) {
     case EditPlace::Kind::Line:

@@ -1,6 +1,7 @@
 #include "editor/PlayTest.h"
 
 #include "platform/DesktopFiles.h"
+#include "platform/FileMessages.h"
 #include "platform/QtText.h"
 #include "platform/StoryFolder.h"
 
@@ -115,9 +116,9 @@ QString ScratchFolder::make(const Story& story, const QString& authorFolder, std
     if (!QDir().mkpath(QDir(folder).filePath(QStringLiteral("date"))))
         return fail(said(texts::kNoFolder).arg(QDir::toNativeSeparators(folder)));
     if (const FileResult result = WritePlainTables(story, folder); !result)
-        return fail(toQString(result.error));
+        return fail(fileMessage(result));
     if (const FileResult result = WritePlainText(story, folder); !result)
-        return fail(toQString(result.error));
+        return fail(fileMessage(result));
     for (const QString& sub : {QStringLiteral("gra"), QStringLiteral("bgm")}) {
         QString why;
         if (!copyFiles(QDir(authorFolder).filePath(sub), QDir(folder).filePath(sub), &why))
