@@ -87,12 +87,8 @@ bool setUpLanguage(QCoreApplication& app) {
     return false;
 }
 
-QString languageOptionName() {
-    return QStringLiteral("lang");
-}
-
-QString languageOptionHelp() {
-    return LanguageText::help();
+QCommandLineOption languageOption() {
+    return {QStringLiteral("lang"), LanguageText::help(), QStringLiteral("ja|en")};
 }
 
 } // namespace kest

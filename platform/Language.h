@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCommandLineOption>
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -29,7 +30,6 @@ void useLanguage(QCoreApplication& app, Language language);
 bool setUpLanguage(QCoreApplication& app);
 
 // The option as a tool's parser shows it in --help.
-QString languageOptionName();
-QString languageOptionHelp();
+QCommandLineOption languageOption();
 
 } // namespace kest

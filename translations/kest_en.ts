@@ -755,22 +755,6 @@ if %1</translation>
         <translation>expected %1, found %2</translation>
     </message>
     <message>
-        <source>%1: cannot open for writing: %2</source>
-        <translation>%1: cannot open for writing: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot write: %2</source>
-        <translation>%1: cannot write: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot replace the file: %2</source>
-        <translation>%1: cannot replace the file: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot open for reading: %2</source>
-        <translation>%1: cannot open for reading: %2</translation>
-    </message>
-    <message>
         <source>%1: no story files in %2</source>
         <translation>%1: no story files in %2</translation>
     </message>

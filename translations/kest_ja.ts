@@ -755,22 +755,6 @@ if %1</source>
         <translation>%1 のはずが %2 です</translation>
     </message>
     <message>
-        <source>%1: cannot open for writing: %2</source>
-        <translation>%1: 書き込み用に開けません: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot write: %2</source>
-        <translation>%1: 書き込めません: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot replace the file: %2</source>
-        <translation>%1: ファイルを置き換えられません: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot open for reading: %2</source>
-        <translation>%1: 読み込めません: %2</translation>
-    </message>
-    <message>
         <source>%1: no story files in %2</source>
         <translation>%1: %2 にストーリーのファイルがありません</translation>
     </message>

@@ -57,8 +57,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption iconOption(QStringLiteral("icon"),
                                         Kestassets::tr("Write the kit's icon into FILE.png."),
                                         QStringLiteral("FILE.png"));
-    const QCommandLineOption langOption(kest::languageOptionName(), kest::languageOptionHelp(),
-                                        QStringLiteral("ja|en"));
+    const QCommandLineOption langOption = kest::languageOption();
     parser.addOptions({iconOption, langOption});
     parser.addPositionalArgument(QStringLiteral("OUTFOLDER"),
                                  Kestassets::tr("The story folder to write into."));

@@ -15,9 +15,6 @@ namespace kest::check {
 
 namespace {
 
-constexpr std::array<const char*, 2> kPlayNames{QT_TRANSLATE_NOOP("Checker", "first play"),
-                                                QT_TRANSLATE_NOOP("Checker", "after finishing")};
-
 QString flagsText(const FlagTable& flags) {
     QStringList parts;
     for (int f = 1; f < kClearedFlag; ++f)
@@ -25,6 +22,34 @@ QString flagsText(const FlagTable& flags) {
             parts << QStringLiteral("%1=%2").arg(f).arg(flags[f]);
     return parts.isEmpty() ? say(QT_TRANSLATE_NOOP("Checker", "all flags 0"))
                            : say(QT_TRANSLATE_NOOP("Checker", "flags ")) + parts.join(u' ');
+}
+
+// The texts of the findings that the exact walk and the approximate one both report.
+QString unreachablePageText(int p) {
+    return say(QT_TRANSLATE_NOOP("Checker",
+                                 "page %1 holds text or settings but no route reaches it"))
+        .arg(p);
+}
+
+QString neverOpenText(const Story& story, int p, int k, const ChoiceRule& r) {
+    return say(QT_TRANSLATE_NOOP("Checker", "page %1 %2 is never open: %3 never holds"))
+        .arg(p)
+        .arg(choiceLabel(story, p, k), conditionText(r));
+}
+
+QString alwaysOpenText(const Story& story, int p, int k, const ChoiceRule& r) {
+    return say(QT_TRANSLATE_NOOP("Checker", "page %1 %2 is conditioned (%3) but always open"))
+        .arg(p)
+        .arg(choiceLabel(story, p, k), conditionText(r));
+}
+
+QString clampText(const Story& story, int p, int k, int flag, int delta) {
+    return say(QT_TRANSLATE_NOOP("Checker",
+                                 "page %1 %2: the change %3 of flag %4 is always cut at %5"))
+        .arg(p)
+        .arg(choiceLabel(story, p, k), signedText(delta))
+        .arg(flag)
+        .arg(delta < 0 ? 0 : 255);
 }
 
 // Findings keyed by what they are about, so that one found in both plays is reported once, with
@@ -354,11 +379,7 @@ void exactFindings(const Analysis& a, Collector& out) {
         const bool r1 = a.reached(p, 1);
         if (!r0 && !r1) {
             if (pageUsed(story, p))
-                out.add(make(
-                    Severity::Warning, "unreachable-page", p, -2,
-                    say(QT_TRANSLATE_NOOP("Checker",
-                                          "page %1 holds text or settings but no route reaches it"))
-                        .arg(p)));
+                out.add(make(Severity::Warning, "unreachable-page", p, -2, unreachablePageText(p)));
         } else if (r0 != r1) {
             const int play = r0 ? 0 : 1;
             Finding f =
@@ -410,21 +431,14 @@ void exactFindings(const Analysis& a, Collector& out) {
             const int play = a.reached(p, 0) ? 0 : 1;
             const Route route = a.runs[play].routeTo(a.runs[play].firstOnPage[p]);
             if (!open && story.branches[p][k] != kBranchEnding) {
-                Finding f = make(
-                    Severity::Warning, "never-open", p, k,
-                    say(QT_TRANSLATE_NOOP("Checker", "page %1 %2 is never open: %3 never holds"))
-                        .arg(p)
-                        .arg(choiceLabel(story, p, k), conditionText(r)));
+                Finding f =
+                    make(Severity::Warning, "never-open", p, k, neverOpenText(story, p, k, r));
                 f.route = route;
                 out.add(std::move(f));
             }
             if (r.conditioned() && !closed) {
                 Finding f =
-                    make(Severity::Warning, "always-open", p, k,
-                         say(QT_TRANSLATE_NOOP("Checker",
-                                               "page %1 %2 is conditioned (%3) but always open"))
-                             .arg(p)
-                             .arg(choiceLabel(story, p, k), conditionText(r)));
+                    make(Severity::Warning, "always-open", p, k, alwaysOpenText(story, p, k, r));
                 f.route = route;
                 out.add(std::move(f));
             }
@@ -438,14 +452,8 @@ void exactFindings(const Analysis& a, Collector& out) {
                 if (s0.taken + s1.taken == 0 || s0.clamped + s1.clamped != s0.taken + s1.taken)
                     continue;
                 const int delta = fx[e].second - kDeltaZero;
-                Finding f = make(
-                    Severity::Warning, "always-clamps", p, k,
-                    say(QT_TRANSLATE_NOOP(
-                            "Checker", "page %1 %2: the change %3 of flag %4 is always cut at %5"))
-                        .arg(p)
-                        .arg(choiceLabel(story, p, k), signedText(delta))
-                        .arg(fx[e].first)
-                        .arg(delta < 0 ? 0 : 255));
+                Finding f = make(Severity::Warning, "always-clamps", p, k,
+                                 clampText(story, p, k, fx[e].first, delta));
                 const int tp = s0.taken ? 0 : 1;
                 f.route = a.runs[tp].routeTo(tp == 0 ? s0.firstTaken : s1.firstTaken);
                 f.route->steps.push_back({p, k});
@@ -464,11 +472,7 @@ void approximateFindings(const Analysis& a, Collector& out) {
         const bool reached = x0.reached[p] || x1.reached[p];
         if (!reached) {
             if (pageUsed(story, p))
-                out.add(make(
-                    Severity::Warning, "unreachable-page", p, -2,
-                    say(QT_TRANSLATE_NOOP("Checker",
-                                          "page %1 holds text or settings but no route reaches it"))
-                        .arg(p)));
+                out.add(make(Severity::Warning, "unreachable-page", p, -2, unreachablePageText(p)));
             continue;
         }
         const int plays = (x0.maySoftLock[p] && x0.reached[p] ? kFirstPlay : 0) |
@@ -489,17 +493,10 @@ void approximateFindings(const Analysis& a, Collector& out) {
                 continue;
             const ChoiceRule r = story.rule(p, k);
             if (!x0.mayOpen[p][k] && !x1.mayOpen[p][k] && story.branches[p][k] != kBranchEnding)
-                out.add(make(
-                    Severity::Warning, "never-open", p, k,
-                    say(QT_TRANSLATE_NOOP("Checker", "page %1 %2 is never open: %3 never holds"))
-                        .arg(p)
-                        .arg(choiceLabel(story, p, k), conditionText(r))));
+                out.add(make(Severity::Warning, "never-open", p, k, neverOpenText(story, p, k, r)));
             if (r.conditioned() && !x0.mayClose[p][k] && !x1.mayClose[p][k])
-                out.add(make(Severity::Warning, "always-open", p, k,
-                             say(QT_TRANSLATE_NOOP(
-                                     "Checker", "page %1 %2 is conditioned (%3) but always open"))
-                                 .arg(p)
-                                 .arg(choiceLabel(story, p, k), conditionText(r))));
+                out.add(
+                    make(Severity::Warning, "always-open", p, k, alwaysOpenText(story, p, k, r)));
             const std::array<std::pair<int, std::uint8_t>, 2> fx{
                 {{r.addFlag1, r.addDelta1}, {r.addFlag2, r.addDelta2}}};
             for (int e = 0; e < 2; ++e) {
@@ -509,14 +506,8 @@ void approximateFindings(const Analysis& a, Collector& out) {
                     x1.mayChangeFully[p][k][e])
                     continue;
                 const int delta = fx[e].second - kDeltaZero;
-                out.add(make(
-                    Severity::Warning, "always-clamps", p, k,
-                    say(QT_TRANSLATE_NOOP(
-                            "Checker", "page %1 %2: the change %3 of flag %4 is always cut at %5"))
-                        .arg(p)
-                        .arg(choiceLabel(story, p, k), signedText(delta))
-                        .arg(fx[e].first)
-                        .arg(delta < 0 ? 0 : 255)));
+                out.add(make(Severity::Warning, "always-clamps", p, k,
+                             clampText(story, p, k, fx[e].first, delta)));
             }
         }
     }
@@ -591,7 +582,7 @@ Analysis analyse(const Story& story, const CheckOptions& options) {
         QStringList over;
         for (int play = 0; play < 2; ++play)
             if (!a.runs[play].complete)
-                over << say(kPlayNames[play]);
+                over << playName(play);
         out.add(make(Severity::Warning, "state-bound", -1, -2,
                      say(QT_TRANSLATE_NOOP(
                              "Checker", "more than %1 states (%2): the exact search stopped; the "
@@ -625,6 +616,11 @@ QString severityName(Severity severity) {
         break;
     }
     return say(QT_TRANSLATE_NOOP("Checker", "note"));
+}
+
+QString playName(int play) {
+    return play == 0 ? say(QT_TRANSLATE_NOOP("Checker", "first play"))
+                     : say(QT_TRANSLATE_NOOP("Checker", "after finishing"));
 }
 
 QString playsName(int plays) {

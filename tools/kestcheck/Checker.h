@@ -57,6 +57,7 @@ bool pageUsed(const Story& story, int page);
 Analysis analyse(const Story& story, const CheckOptions& options);
 
 QString severityName(Severity severity);
+QString playName(int play); // "first play" for 0, "after finishing" for 1
 QString playsName(int plays);
 QString choiceLabel(const Story& story, int page, int choice);
 QString routeText(const Story& story, const Route& route);

@@ -95,8 +95,7 @@ QString routesText(const Analysis& a, const CoverageRoutes& routes) {
                     choiceLabel(a.story, s.page, s.move));
         out += say(QT_TRANSLATE_NOOP("Checker", "route %1 (%2): %3 → %4\n"))
                    .arg(++n)
-                   .arg(r.play == 0 ? say(QT_TRANSLATE_NOOP("Checker", "first play"))
-                                    : say(QT_TRANSLATE_NOOP("Checker", "after finishing")))
+                   .arg(playName(r.play))
                    .arg(choices.isEmpty() ? say(QT_TRANSLATE_NOOP("Checker", "forward arrow only"))
                                           : choices.join(QStringLiteral(", ")))
                    .arg(r.route.ending ? say(QT_TRANSLATE_NOOP("Checker", "ending"))

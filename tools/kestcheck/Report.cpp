@@ -28,10 +28,6 @@ int reachedCount(const Analysis& a, int play) {
     return n;
 }
 
-QString playName(int play) {
-    return play == 0 ? say(QT_TRANSLATE_NOOP("Checker", "first play"))
-                     : say(QT_TRANSLATE_NOOP("Checker", "after finishing"));
-}
 const std::array<QString, 2> kPlayKeys{QStringLiteral("firstPlay"),
                                        QStringLiteral("afterFinishing")};
 

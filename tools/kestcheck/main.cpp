@@ -77,8 +77,7 @@ int main(int argc, char** argv) {
         Kestcheck::tr("Folder whose gra/ and bgm/ are checked (default: the story folder; none "
                       "for a .json story)."),
         QStringLiteral("FOLDER"));
-    const QCommandLineOption langOption(kest::languageOptionName(), kest::languageOptionHelp(),
-                                        QStringLiteral("ja|en"));
+    const QCommandLineOption langOption = kest::languageOption();
     parser.addOptions(
         {jsonOption, routesOption, mapOption, maxOption, plainOption, assetsOption, langOption});
     parser.addPositionalArgument(QStringLiteral("STORY"),

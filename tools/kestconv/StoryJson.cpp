@@ -279,30 +279,35 @@ FileResult fromJson(const QByteArray& json, const QString& name, Story& story) {
     return FileResult::success();
 }
 
+namespace {
+
+FileResult fileFailed(const QString& path, FileFault::Kind kind, const QString& reason) {
+    return FileResult::failure(toText(QDir::toNativeSeparators(path)),
+                               {FileFault{kind, 0, 0, 0, toText(reason)}});
+}
+
+} // namespace
+
 FileResult writeJsonFile(const Story& story, const QString& path) {
     const QByteArray bytes = toJson(story);
     QSaveFile file(path);
     // Unbuffered, so that a short write shows here and is never committed.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(JsonText::tr("%1: cannot open for writing: %2")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return fileFailed(path, FileFault::Kind::CannotOpenForWriting, file.errorString());
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return failed(
-            JsonText::tr("%1: cannot write: %2").arg(QDir::toNativeSeparators(path), reason));
+        return fileFailed(path, FileFault::Kind::CannotWrite, reason);
     }
     if (!file.commit())
-        return failed(JsonText::tr("%1: cannot replace the file: %2")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return fileFailed(path, FileFault::Kind::CannotReplace, file.errorString());
     return FileResult::success();
 }
 
 FileResult readJsonFile(const QString& path, Story& story) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failed(JsonText::tr("%1: cannot open for reading: %2")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return fileFailed(path, FileFault::Kind::CannotOpenForReading, file.errorString());
     return fromJson(file.readAll(), QDir::toNativeSeparators(path), story);
 }
 

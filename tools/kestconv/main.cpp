@@ -51,8 +51,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption protectedOption(
         QStringLiteral("protected"),
         Kestconv::tr("Write the protected pair GAME.DAT and SINARIO.DAT into the TO folder."));
-    const QCommandLineOption langOption(kest::languageOptionName(), kest::languageOptionHelp(),
-                                        QStringLiteral("ja|en"));
+    const QCommandLineOption langOption = kest::languageOption();
     parser.addOptions({plainOption, protectedOption, langOption});
     parser.addPositionalArgument(QStringLiteral("FROM"),
                                  Kestconv::tr("A story folder or a .json file to read."));
